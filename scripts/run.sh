@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds Calcorella and starts it: the window when a display is there, otherwise the terminal front end.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCALCORELLA_BENCH=OFF >/dev/null
+cmake --build build/release --target calcorella calcorella-cli
+if [[ -n ${DISPLAY:-}${WAYLAND_DISPLAY:-} ]]; then
+  exec build/release/app/calcorella
+fi
+echo "No display found: starting the terminal front end (calcorella-cli). Ctrl+D ends it."
+exec build/release/app/calcorella-cli

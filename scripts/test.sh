@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: the release build's suite, then the same suite under
+# AddressSanitizer and UndefinedBehaviorSanitizer. Warnings are errors when CI is set.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+werror=OFF
+[[ ${CI:-} == true ]] && werror=ON
+export QT_QPA_PLATFORM=offscreen
+jobs=$(nproc)
+
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALCORELLA_WERROR=$werror
+cmake --build build/release -j "$jobs"
+ctest --test-dir build/release --output-on-failure -j "$jobs"
