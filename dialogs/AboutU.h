@@ -1,0 +1,48 @@
+#pragma once
+
+// The About box: title, maker's link and build date beside two icons. It lays itself out for
+// the given screen density, closes as soon as it loses activation and then deletes itself.
+
+#include <QIcon>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+
+class TAboutForm : public QWidget {
+    Q_OBJECT
+
+public:
+    // dotsPerInch: the density to lay out for, e.g. the screen's logicalDotsPerInch().
+    TAboutForm(const QString& webAddress, qreal dotsPerInch, QWidget* parent = nullptr);
+
+    // Left edge of both icons, in the box's own pixels.
+    int iconX() const;
+    // Edge length of both icons, in the box's own pixels.
+    int iconSize() const;
+
+    // Hands the window to the system's move loop; replaceable so that tests can see the request.
+    std::function<void()> startMove;
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormPaint();
+    void FormMouseDown(const QMouseEvent& event);
+    void Label2Click();
+    int scaled(int designPixels) const;
+
+    QString m_webAddress;
+    qreal m_dotsPerInch;
+    QIcon MakerIcon;
+};
