@@ -44,5 +44,6 @@ private:
 
     QString m_webAddress;
     qreal m_dotsPerInch;
+    QIcon m_appIcon;
     QIcon MakerIcon;
 };

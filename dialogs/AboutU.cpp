@@ -1,0 +1,127 @@
+#include "dialogs/AboutU.h"
+
+#include "dialogs/ShellOpen.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+#include <algorithm>
+
+namespace {
+
+const QString AboutTitleText = QStringLiteral("Calcorella 2 for Qt 6\n© 2009–2025, Quorvanthesoft");
+const QString AboutLinkText = QStringLiteral("Quorvanthesoft\non the web");
+
+// The compiler's date of this file ("Mmm dd yyyy"), shown as an ISO date.
+QString buildDateText() {
+    const QDate date = QDate::fromString(QString::fromLatin1(__DATE__).simplified(),
+                                         QStringLiteral("MMM d yyyy"));
+    return QStringLiteral("Date of build: ") + date.toString(Qt::ISODate);
+}
+
+constexpr int DesignDotsPerInch = 96;
+constexpr int DesignFontPixels = 16;
+constexpr int DefaultIconSize = 32;
+
+} // namespace
+
+TAboutForm::TAboutForm(const QString& webAddress, qreal dotsPerInch, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowStaysOnTopHint),
+      startMove([this] {
+          if (QWindow* window = windowHandle()) window->startSystemMove();
+      }),
+      Label1(new QLabel(this)), Label2(new QLabel(this)), Label3(new QLabel(this)),
+      m_webAddress(webAddress), m_dotsPerInch(dotsPerInch),
+      m_appIcon(QStringLiteral(":/icons/calcorella.svg")) {
+    setObjectName(QStringLiteral("AboutForm"));
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label3->setObjectName(QStringLiteral("Label3"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    FormCreate();
+    move(screen()->availableGeometry().center() - rect().center());
+}
+
+int TAboutForm::scaled(int designPixels) const {
+    return qRound(designPixels * m_dotsPerInch / DesignDotsPerInch);
+}
+
+int TAboutForm::iconX() const { return qRound(m_dotsPerInch) * 16 / DesignDotsPerInch; }
+
+int TAboutForm::iconSize() const { return scaled(DefaultIconSize); }
+
+void TAboutForm::FormCreate() {
+    setWindowTitle(QString());
+    Label1->setText(AboutTitleText);
+    Label2->setText(AboutLinkText);
+    Label3->setText(buildDateText());
+
+    QPalette purple = Label2->palette();
+    purple.setColor(QPalette::WindowText, QColor(128, 0, 128));
+    Label2->setPalette(purple);
+    QPalette navy = Label3->palette();
+    navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    Label3->setPalette(navy);
+    Label2->setCursor(Qt::PointingHandCursor);
+    Label2->installEventFilter(this);
+
+    QFont font;
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(scaled(DesignFontPixels));
+    setFont(font);
+    for (QLabel* label : {Label1, Label2, Label3}) label->adjustSize();
+
+    const int left = scaled(64);
+    Label1->move(left, scaled(16));
+    Label2->move(left, Label1->geometry().bottom() + 1 + scaled(16));
+    Label3->move(left, Label2->geometry().bottom() + 1 + scaled(32));
+
+    const int widest = std::max({Label1->width(), Label2->width(), Label3->width()});
+    const int heights = Label1->height() + Label2->height() + Label3->height();
+    setFixedSize(scaled(96) + widest, scaled(96) + heights);
+
+    MakerIcon = QIcon(QStringLiteral(":/icons/quorvanthesoft.svg"));
+}
+
+void TAboutForm::paintEvent(QPaintEvent*) { FormPaint(); }
+
+void TAboutForm::FormPaint() {
+    QPainter painter(this);
+    const int x = iconX();
+    const int size = iconSize();
+    m_appIcon.paint(&painter, QRect(x, Label1->y(), size, size));
+    MakerIcon.paint(&painter, QRect(x, Label2->y(), size, size));
+}
+
+void TAboutForm::mousePressEvent(QMouseEvent* event) { FormMouseDown(*event); }
+
+void TAboutForm::FormMouseDown(const QMouseEvent& event) {
+    // Presses on the labels propagate here too; only the background moves the box.
+    if (event.button() != Qt::LeftButton || childAt(event.position().toPoint())) return;
+    if (startMove) startMove();
+}
+
+bool TAboutForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != Label2) return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseButtonPress) return true;
+    if (event->type() != QEvent::MouseButtonRelease) return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() == Qt::LeftButton && Label2->rect().contains(mouse->position().toPoint())) {
+        Label2Click();
+    }
+    return true;
+}
+
+void TAboutForm::Label2Click() { calcorella::openWebAddress(m_webAddress); }
+
+void TAboutForm::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && !isMinimized()) {
+        close();
+    }
+}

@@ -1,0 +1,156 @@
+#include "dialogs/FormatFormUnit.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int DefaultFormat = calcorella::General;
+constexpr int DefaultPrecision = 15;
+constexpr int DefaultDigits = 22;
+constexpr int MaxPrecision = 15;
+constexpr int MaxDigits = 22;
+
+// Per format position: the digits a pick of the format selects, which are also the most digits
+// the format accepts.
+constexpr std::array<int, 4> FormatDigits{22, 4, 15, 15};
+
+QFont dialogFont(int pixelSize) {
+    QFont font;
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+// Keeps the label's right edge where it was designed, widening it to the left when the
+// fallback font needs more room than the design allowed.
+void placeRightAligned(QLabel* label, const QRect& design) {
+    const int width = std::max(design.width(), label->sizeHint().width());
+    label->setGeometry(design.right() + 1 - width, design.top(), width, design.height());
+}
+
+template <typename Control> Control* makeControl(QWidget* parent, const char* name) {
+    auto* control = new Control(parent);
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+
+} // namespace
+
+TFormatForm::TFormatForm(calcorella::DisplaySettings& settings, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      beep(&QApplication::beep), Bevel1(makeControl<QFrame>(this, "Bevel1")),
+      Label1(makeControl<QLabel>(this, "Label1")), Label2(makeControl<QLabel>(this, "Label2")),
+      Label3(makeControl<QLabel>(this, "Label3")),
+      ComboBox1(makeControl<QComboBox>(this, "ComboBox1")),
+      ComboBox2(makeControl<QComboBox>(this, "ComboBox2")),
+      ComboBox3(makeControl<QComboBox>(this, "ComboBox3")),
+      Button1(makeControl<QPushButton>(this, "Button1")),
+      Button2(makeControl<QPushButton>(this, "Button2")),
+      Button3(makeControl<QPushButton>(this, "Button3")), m_settings(settings) {
+    setObjectName(QStringLiteral("FormatForm"));
+    setWindowTitle(QStringLiteral("Format of Floting-Point Numbers"));
+    setFont(dialogFont(11));
+    setFixedSize(250, 173);
+
+    Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Bevel1->setGeometry(8, 8, 234, 114);
+
+    const std::array<std::pair<QLabel*, QRect>, 3> labels{{
+        {Label1, QRect(36, 23, 38, 13)},
+        {Label2, QRect(28, 53, 46, 13)},
+        {Label3, QRect(44, 83, 30, 13)},
+    }};
+    Label1->setText(QStringLiteral("Format:"));
+    Label2->setText(QStringLiteral("Precision:"));
+    Label3->setText(QStringLiteral("Digits:"));
+    for (const auto& [label, design] : labels) {
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        placeRightAligned(label, design);
+    }
+
+    int top = 18;
+    for (QComboBox* list : {ComboBox1, ComboBox2, ComboBox3}) {
+        list->setFont(dialogFont(13));
+        list->setGeometry(80, top, 145, 24);
+        top += 30;
+    }
+    ComboBox1->addItems({QStringLiteral("General"), QStringLiteral("Exponent"),
+                         QStringLiteral("Fixed"), QStringLiteral("Number")});
+
+    int left = 8;
+    for (QPushButton* button : {Button1, Button2, Button3}) {
+        button->setGeometry(left, 128, 75, 25);
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        left += 80;
+    }
+    Button1->setText(QStringLiteral("Ok"));
+    Button2->setText(QStringLiteral("Cancel"));
+    Button3->setText(QStringLiteral("Default"));
+
+    setTabOrder(ComboBox1, ComboBox2);
+    setTabOrder(ComboBox2, ComboBox3);
+    setTabOrder(ComboBox3, Button1);
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, Button3);
+
+    connect(ComboBox1, &QComboBox::activated, this, &TFormatForm::ComboBox1Change);
+    connect(ComboBox3, &QComboBox::activated, this, &TFormatForm::ComboBox3Change);
+    connect(Button1, &QPushButton::clicked, this, &TFormatForm::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TFormatForm::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TFormatForm::Button3Click);
+
+    FormCreate();
+    selectPositions(m_settings.FloatFormat, m_settings.FloatPrecision, m_settings.FloatDigits);
+}
+
+void TFormatForm::selectPositions(int format, int precision, int digits) {
+    // Out-of-range positions would leave a list empty, and Ok would then store -1.
+    ComboBox1->setCurrentIndex(std::clamp(format, 0, ComboBox1->count() - 1));
+    ComboBox2->setCurrentIndex(std::clamp(precision, 0, ComboBox2->count() - 1));
+    ComboBox3->setCurrentIndex(std::clamp(digits, 0, ComboBox3->count() - 1));
+}
+
+void TFormatForm::FormCreate() {
+    for (int precision = 0; precision <= MaxPrecision; ++precision) {
+        ComboBox2->addItem(QString::number(precision));
+    }
+    for (int digits = 0; digits <= MaxDigits; ++digits) {
+        ComboBox3->addItem(QString::number(digits));
+    }
+}
+
+void TFormatForm::ComboBox1Change() {
+    ComboBox2->setCurrentIndex(MaxPrecision);
+    ComboBox3->setCurrentIndex(FormatDigits.at(ComboBox1->currentIndex()));
+}
+
+void TFormatForm::ComboBox3Change() {
+    const int limit = FormatDigits.at(ComboBox1->currentIndex());
+    if (ComboBox3->currentIndex() <= limit) return;
+    ComboBox3->setCurrentIndex(limit);
+    if (beep) beep();
+}
+
+void TFormatForm::Button1Click() {
+    m_settings.FloatFormat = static_cast<std::uint8_t>(ComboBox1->currentIndex());
+    m_settings.FloatPrecision = ComboBox2->currentIndex();
+    m_settings.FloatDigits = ComboBox3->currentIndex();
+    accept();
+}
+
+void TFormatForm::Button2Click() { reject(); }
+
+void TFormatForm::Button3Click() {
+    selectPositions(DefaultFormat, DefaultPrecision, DefaultDigits);
+    m_settings.FloatFormat = DefaultFormat;
+    m_settings.FloatPrecision = DefaultPrecision;
+    m_settings.FloatDigits = DefaultDigits;
+}
