@@ -10,9 +10,9 @@
 
 namespace mec {
 
-inline constexpr int MaxInput = 256;    // longest text ParseExpression accepts
-inline constexpr int MaxTokens = 256;   // a character makes at most one token
-inline constexpr int MaxVars = 256;     // user variables; slot 0 of VarValues is "ans"
+inline constexpr int MaxInput = 256;  // longest text ParseExpression accepts
+inline constexpr int MaxTokens = 256; // a character makes at most one token
+inline constexpr int MaxVars = 256;   // user variables; slot 0 of VarValues is "ans"
 inline constexpr int MaxRewritten = 512;
 inline constexpr int MaxPostfix = 1024;
 inline constexpr int MaxResults = 128;
@@ -21,11 +21,11 @@ inline constexpr int IdenCount = 63;
 // Token kind codes beyond the operator codes (the operators use their own code characters).
 namespace kind {
 inline constexpr char16_t Number = u'N';
-inline constexpr char16_t Power = u'P';      // superscript run: exponent of a postfix power
+inline constexpr char16_t Power = u'P'; // superscript run: exponent of a postfix power
 inline constexpr char16_t Constant = u'C';
 inline constexpr char16_t Function = u'f';
 inline constexpr char16_t Variable = u'V';
-inline constexpr char16_t Assigned = u'U';   // the variable directly before '='
+inline constexpr char16_t Assigned = u'U'; // the variable directly before '='
 inline constexpr char16_t Unknown = u'?';
 inline constexpr char16_t Malformed = u'!';
 inline constexpr char16_t Identifier = u'I'; // exists only between scanning and classification
@@ -125,6 +125,9 @@ public:
     bool BalanceOk = true;
 
 private:
+    // Fills m_work from ExprText and returns it; tokens view this buffer.
+    std::u16string_view makeWorkText();
+
     std::array<char16_t, MaxInput> m_work{}; // lower-cased, normalised copy of ExprText
 };
 

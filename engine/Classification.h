@@ -1,0 +1,12 @@
+#pragma once
+
+// The classification step of Tokenize: turns the scanned runs into their final token kinds.
+
+namespace mec {
+
+class Engine;
+
+// Classifies Tokens[1..TokenCount] and returns SyntaxOk.
+bool ClassifyTokens(Engine& engine);
+
+} // namespace mec
