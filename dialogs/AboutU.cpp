@@ -17,8 +17,8 @@ const QString AboutLinkText = QStringLiteral("Quorvanthesoft\non the web");
 
 // The compiler's date of this file ("Mmm dd yyyy"), shown as an ISO date.
 QString buildDateText() {
-    const QDate date = QDate::fromString(QString::fromLatin1(__DATE__).simplified(),
-                                         QStringLiteral("MMM d yyyy"));
+    const QDate date =
+        QDate::fromString(QString::fromLatin1(__DATE__).simplified(), QStringLiteral("MMM d yyyy"));
     return QStringLiteral("Date of build: ") + date.toString(Qt::ISODate);
 }
 
@@ -51,9 +51,13 @@ int TAboutForm::scaled(int designPixels) const {
     return qRound(designPixels * m_dotsPerInch / DesignDotsPerInch);
 }
 
-int TAboutForm::iconX() const { return qRound(m_dotsPerInch) * 16 / DesignDotsPerInch; }
+int TAboutForm::iconX() const {
+    return qRound(m_dotsPerInch) * 16 / DesignDotsPerInch;
+}
 
-int TAboutForm::iconSize() const { return scaled(DefaultIconSize); }
+int TAboutForm::iconSize() const {
+    return scaled(DefaultIconSize);
+}
 
 void TAboutForm::FormCreate() {
     setWindowTitle(QString());
@@ -88,7 +92,9 @@ void TAboutForm::FormCreate() {
     MakerIcon = QIcon(QStringLiteral(":/icons/quorvanthesoft.svg"));
 }
 
-void TAboutForm::paintEvent(QPaintEvent*) { FormPaint(); }
+void TAboutForm::paintEvent(QPaintEvent*) {
+    FormPaint();
+}
 
 void TAboutForm::FormPaint() {
     QPainter painter(this);
@@ -98,7 +104,9 @@ void TAboutForm::FormPaint() {
     MakerIcon.paint(&painter, QRect(x, Label2->y(), size, size));
 }
 
-void TAboutForm::mousePressEvent(QMouseEvent* event) { FormMouseDown(*event); }
+void TAboutForm::mousePressEvent(QMouseEvent* event) {
+    FormMouseDown(*event);
+}
 
 void TAboutForm::FormMouseDown(const QMouseEvent& event) {
     // Presses on the labels propagate here too; only the background moves the box.
@@ -117,7 +125,9 @@ bool TAboutForm::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-void TAboutForm::Label2Click() { calcorella::openWebAddress(m_webAddress); }
+void TAboutForm::Label2Click() {
+    calcorella::openWebAddress(m_webAddress);
+}
 
 void TAboutForm::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);

@@ -66,8 +66,12 @@ std::optional<QFont> pickFont(const QFont& initial, const FontApply& onApply, QW
     return standardFontDialog(initial, onApply, parent);
 }
 
-void setColorPicker(ColorPicker picker) { colorPicker() = std::move(picker); }
+void setColorPicker(ColorPicker picker) {
+    colorPicker() = std::move(picker);
+}
 
-void setFontPicker(FontPicker picker) { fontPicker() = std::move(picker); }
+void setFontPicker(FontPicker picker) {
+    fontPicker() = std::move(picker);
+}
 
 } // namespace calcorella

@@ -146,7 +146,9 @@ void TFormatForm::Button1Click() {
     accept();
 }
 
-void TFormatForm::Button2Click() { reject(); }
+void TFormatForm::Button2Click() {
+    reject();
+}
 
 void TFormatForm::Button3Click() {
     selectPositions(DefaultFormat, DefaultPrecision, DefaultDigits);

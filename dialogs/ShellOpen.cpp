@@ -21,7 +21,9 @@ void open(const QUrl& url) {
 
 } // namespace
 
-void setUrlOpener(UrlOpener opener) { urlOpener() = std::move(opener); }
+void setUrlOpener(UrlOpener opener) {
+    urlOpener() = std::move(opener);
+}
 
 bool openWebAddress(const QString& address) {
     const QUrl url(address, QUrl::StrictMode);
@@ -32,6 +34,8 @@ bool openWebAddress(const QString& address) {
     return true;
 }
 
-void openLocalFile(const QString& path) { open(QUrl::fromLocalFile(path)); }
+void openLocalFile(const QString& path) {
+    open(QUrl::fromLocalFile(path));
+}
 
 } // namespace calcorella

@@ -1,8 +1,8 @@
 // Renders an SVG icon into square PNGs for the hicolor icon theme:
 //   calcorella-render-icon SVG OUT_DIR NAME SIZE...  ->  OUT_DIR/SIZExSIZE/apps/NAME.png
 
-#include <QDir>
 #include <QCoreApplication>
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>

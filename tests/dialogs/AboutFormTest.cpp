@@ -1,0 +1,259 @@
+// The About box: its layout for the screen density, where the icons are drawn, dragging by the
+// background, the link, and closing with deletion when it loses activation.
+
+#include "dialogs/AboutU.h"
+#include "dialogs/ShellOpen.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+
+namespace {
+
+const QString WebAddress = QStringLiteral("https://quorvanthesoft.example/calcorella");
+
+int heightOf(const QLabel* label) {
+    return label->geometry().height();
+}
+int bottomOf(const QLabel* label) {
+    return label->geometry().bottom() + 1;
+}
+
+// Deletes whatever deleteLater() has queued, as the event loop would.
+// (QTest::qWaitForWindowActive would not do for the box: a transient window counts as active
+// while its parent is, so activation is awaited through QWidget::isActiveWindow instead.)
+void runDeferredDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool columnsAreBackground(const QImage& image, int from, int to, QRgb background) {
+    for (int x = from; x < to; ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (image.pixel(x, y) != background) return false;
+        }
+    }
+    return true;
+}
+
+bool hasInk(const QImage& image, const QRect& area, QRgb background) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            if (image.pixel(x, y) != background) return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class AboutFormTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup();
+    void layoutForDensity_data();
+    void layoutForDensity();
+    void iconsDrawnBesideTheLabels_data();
+    void iconsDrawnBesideTheLabels();
+    void textsAndColours();
+    void dragOnlyWithLeftButtonOnBackground_data();
+    void dragOnlyWithLeftButtonOnBackground();
+    void linkOpensWebAddress_data();
+    void linkOpensWebAddress();
+    void closesAndIsDeletedWhenDeactivated();
+    void staysWhenActivatedOrMinimised();
+    void closeBoxDeletes();
+};
+
+void AboutFormTest::cleanup() {
+    calcorella::setUrlOpener({});
+}
+
+void AboutFormTest::layoutForDensity_data() {
+    QTest::addColumn<qreal>("dpi");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("margin");
+    QTest::addColumn<int>("fontPixels");
+    QTest::newRow("96 dpi") << qreal(96) << 64 << 16 << 16;
+    QTest::newRow("120 dpi") << qreal(120) << 80 << 20 << 20;
+    QTest::newRow("144 dpi") << qreal(144) << 96 << 24 << 24;
+}
+
+void AboutFormTest::layoutForDensity() {
+    QFETCH(qreal, dpi);
+    QFETCH(int, left);
+    QFETCH(int, margin);
+    QFETCH(int, fontPixels);
+    TAboutForm box(WebAddress, dpi);
+    const QList<QLabel*> labels{box.Label1, box.Label2, box.Label3};
+    int widest = 0;
+    int heights = 0;
+    for (const QLabel* label : labels) {
+        QCOMPARE(label->x(), left);
+        QCOMPARE(label->font().pixelSize(), fontPixels);
+        QVERIFY2(label->size() == label->sizeHint(), qPrintable(label->text())); // not clipped
+        widest = std::max(widest, label->width());
+        heights += heightOf(label);
+    }
+    QCOMPARE(box.Label1->y(), margin);
+    QCOMPARE(box.Label2->y(), bottomOf(box.Label1) + margin);
+    QCOMPARE(box.Label3->y(), bottomOf(box.Label2) + 2 * margin);
+    QCOMPARE(box.size(), QSize(6 * margin + widest, 6 * margin + heights));
+    QCOMPARE(box.minimumSize(), box.maximumSize());
+    // Right and bottom margins follow from the sizes: 32 pixels at 96 dpi, scaled.
+    QCOMPARE(box.height() - bottomOf(box.Label3), 2 * margin);
+    QCOMPARE(box.width() - left - widest, 2 * margin);
+}
+
+void AboutFormTest::iconsDrawnBesideTheLabels_data() {
+    QTest::addColumn<qreal>("dpi");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("size");
+    QTest::newRow("96 dpi") << qreal(96) << 16 << 32;
+    QTest::newRow("120 dpi") << qreal(120) << 20 << 40;
+    QTest::newRow("144 dpi") << qreal(144) << 24 << 48;
+    QTest::newRow("110 dpi drops the remainder") << qreal(110) << 18 << 37;
+}
+
+void AboutFormTest::iconsDrawnBesideTheLabels() {
+    QFETCH(qreal, dpi);
+    QFETCH(int, x);
+    QFETCH(int, size);
+    TAboutForm box(WebAddress, dpi);
+    QCOMPARE(box.iconX(), x);
+    QCOMPARE(box.iconSize(), size);
+
+    const QImage image = box.grab().toImage();
+    const QRgb background = image.pixel(0, 0);
+    QVERIFY(columnsAreBackground(image, 0, x, background));
+    QVERIFY(hasInk(image, QRect(x, box.Label1->y(), size, size), background));
+    QVERIFY(hasInk(image, QRect(x, box.Label2->y(), size, size), background));
+    // Nothing is drawn between the icons and the labels.
+    QVERIFY(columnsAreBackground(image, x + size, box.Label1->x(), background));
+}
+
+void AboutFormTest::textsAndColours() {
+    TAboutForm box(WebAddress, 96);
+    QVERIFY(box.windowTitle().isEmpty());
+    QVERIFY(box.testAttribute(Qt::WA_DeleteOnClose));
+    const QStringList title = box.Label1->text().split(QLatin1Char('\n'));
+    QCOMPARE(title.size(), 2);
+    QCOMPARE(title.at(0).size(), 21);
+    QCOMPARE(title.at(0).at(12), QLatin1Char(' '));
+    QCOMPARE(title.at(1).size(), 27);
+    const QStringList link = box.Label2->text().split(QLatin1Char('\n'));
+    QCOMPARE(link.size(), 2);
+    QCOMPARE(link.at(0).size(), 14);
+    QCOMPARE(link.at(1).size(), 10);
+    QCOMPARE(box.Label3->text().size(), 25);
+    QVERIFY(!box.Label3->text().contains(QLatin1Char('\n')));
+    QCOMPARE(box.Label2->palette().color(QPalette::WindowText), QColor(128, 0, 128));
+    QCOMPARE(box.Label3->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    QCOMPARE(box.Label1->palette().color(QPalette::WindowText),
+             box.palette().color(QPalette::WindowText));
+    QCOMPARE(box.Label2->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(box.Label1->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(box.windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+void AboutFormTest::dragOnlyWithLeftButtonOnBackground_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("moves");
+    QTest::newRow("left on background") << Qt::LeftButton << QString() << 1;
+    QTest::newRow("right on background") << Qt::RightButton << QString() << 0;
+    QTest::newRow("middle on background") << Qt::MiddleButton << QString() << 0;
+    QTest::newRow("left on title") << Qt::LeftButton << QStringLiteral("Label1") << 0;
+    QTest::newRow("left on link") << Qt::LeftButton << QStringLiteral("Label2") << 0;
+    QTest::newRow("left on build date") << Qt::LeftButton << QStringLiteral("Label3") << 0;
+}
+
+void AboutFormTest::dragOnlyWithLeftButtonOnBackground() {
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QString, target);
+    QFETCH(int, moves);
+    calcorella::setUrlOpener([](const QUrl&) {});
+    TAboutForm box(WebAddress, 96);
+    int requests = 0;
+    box.startMove = [&requests] { ++requests; };
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QWidget* widget =
+        target.isEmpty() ? static_cast<QWidget*>(&box) : box.findChild<QLabel*>(target);
+    QVERIFY(widget);
+    const QPoint point = target.isEmpty() ? QPoint(box.width() - 4, 4) : widget->rect().center();
+    QTest::mousePress(widget, button, {}, point);
+    QTest::mouseRelease(widget, button, {}, point);
+    QCOMPARE(requests, moves);
+}
+
+void AboutFormTest::linkOpensWebAddress_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("left click") << WebAddress << Qt::LeftButton << WebAddress;
+    QTest::newRow("right click") << WebAddress << Qt::RightButton << QString();
+    QTest::newRow("not a web address")
+        << QStringLiteral("file:///etc/passwd") << Qt::LeftButton << QString();
+}
+
+void AboutFormTest::linkOpensWebAddress() {
+    QFETCH(QString, address);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QString, opened);
+    QStringList urls;
+    calcorella::setUrlOpener([&urls](const QUrl& url) { urls << url.toString(); });
+    TAboutForm box(address, 96);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QTest::mouseClick(box.Label2, button, {}, box.Label2->rect().center());
+    QCOMPARE(urls, opened.isEmpty() ? QStringList() : QStringList{opened});
+}
+
+void AboutFormTest::closesAndIsDeletedWhenDeactivated() {
+    QWidget mainWindow;
+    mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
+    QPointer<TAboutForm> box = new TAboutForm(WebAddress, 96, &mainWindow);
+    box->show();
+    box->activateWindow();
+    QTRY_VERIFY(box->isActiveWindow());
+
+    mainWindow.activateWindow();
+    QTRY_VERIFY(mainWindow.isActiveWindow());
+    runDeferredDeletes();
+    QVERIFY(box.isNull());
+}
+
+void AboutFormTest::staysWhenActivatedOrMinimised() {
+    QWidget mainWindow;
+    mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
+    QPointer<TAboutForm> box = new TAboutForm(WebAddress, 96, &mainWindow);
+    box->show();
+    box->activateWindow();
+    QTRY_VERIFY(box->isActiveWindow());
+    runDeferredDeletes();
+    QVERIFY(!box.isNull());
+    QVERIFY(box->isVisible());
+
+    box->setWindowState(Qt::WindowMinimized);
+    mainWindow.activateWindow();
+    QTRY_VERIFY(mainWindow.isActiveWindow());
+    runDeferredDeletes();
+    QVERIFY(!box.isNull());
+    delete box;
+}
+
+void AboutFormTest::closeBoxDeletes() {
+    QPointer<TAboutForm> box = new TAboutForm(WebAddress, 96);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    box->close();
+    runDeferredDeletes();
+    QVERIFY(box.isNull());
+}
+
+QTEST_MAIN(AboutFormTest)
+#include "AboutFormTest.moc"
