@@ -1,0 +1,66 @@
+#pragma once
+
+// Shared helpers for the engine tests: running a line and printing UTF-16 and doubles readably.
+
+#include "engine/MEC.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace mec::test {
+
+inline std::string utf8(std::u16string_view text) {
+    std::string out;
+    for (char16_t c : text) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04X", static_cast<unsigned>(c));
+            out += escaped;
+        }
+    }
+    return out;
+}
+
+inline std::string show(double v) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", v);
+    return text;
+}
+
+// Equal as values of the engine: the same bits, or both NaN (-0 and +0 differ).
+inline bool sameValue(double a, double b) {
+    if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// Hides a constant from the compiler, so that library functions of it run in the same library as
+// the engine's instead of being folded at compile time with different last-bit rounding.
+inline double runtime(double x) {
+    volatile double v = x;
+    return v;
+}
+
+// Parses and, when that succeeds, evaluates one line; returns the recorded results.
+inline std::vector<double> run(Engine& engine, std::u16string_view line, bool* parsed = nullptr) {
+    engine.ExprText = line;
+    const bool ok = engine.ParseExpression();
+    if (parsed) *parsed = ok;
+    if (!ok) return {};
+    engine.EvaluateExpression();
+    return {engine.Results.begin() + 1, engine.Results.begin() + 1 + engine.ResultCount};
+}
+
+inline std::string show(const std::vector<double>& values) {
+    std::string out = "{";
+    for (double v : values) out += (out.size() > 1 ? ", " : "") + show(v);
+    return out + "}";
+}
+
+} // namespace mec::test
