@@ -115,7 +115,10 @@ TEST(CliPipe, FrenchLocaleSeparators) {
     const std::string dir = TempBase() + ".locales";
     const std::string make = "mkdir -p '" + dir + "' && localedef -i fr_FR -f UTF-8 '" + dir +
                              "/fr_FR.UTF-8' >/dev/null 2>&1";
-    if (std::system(make.c_str()) != 0) GTEST_SKIP() << "localedef cannot build fr_FR.UTF-8";
+    if (std::system(make.c_str()) != 0) {
+        std::filesystem::remove_all(dir);
+        GTEST_SKIP() << "localedef cannot build fr_FR.UTF-8";
+    }
     const CliRun run =
         RunCli("--format 3 --digits 2", "1234567.891\n2.5\n", "fr_FR.UTF-8 LOCPATH='" + dir + "'");
     std::filesystem::remove_all(dir);
