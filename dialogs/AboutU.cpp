@@ -12,14 +12,22 @@
 
 namespace {
 
-const QString AboutTitleText = QStringLiteral("Calcorella 2 for Qt 6\n© 2009–2025, Quorvanthesoft");
+// The day the compiler built this file, from its "Mmm dd yyyy" date.
+QDate buildDate() {
+    return QDate::fromString(QString::fromLatin1(__DATE__).simplified(),
+                             QStringLiteral("MMM d yyyy"));
+}
+
+// Two lines: name and edition (12 + 1 + 8 characters), then the copyright up to the build year.
+QString aboutTitleText() {
+    return QStringLiteral("Calcorella 2 for Qt 6\n\u00A9 2009\u2013%1, Quorvanthesoft")
+        .arg(buildDate().year());
+}
+
 const QString AboutLinkText = QStringLiteral("Quorvanthesoft\non the web");
 
-// The compiler's date of this file ("Mmm dd yyyy"), shown as an ISO date.
 QString buildDateText() {
-    const QDate date =
-        QDate::fromString(QString::fromLatin1(__DATE__).simplified(), QStringLiteral("MMM d yyyy"));
-    return QStringLiteral("Date of build: ") + date.toString(Qt::ISODate);
+    return QStringLiteral("Date of build: ") + buildDate().toString(Qt::ISODate);
 }
 
 constexpr int DesignDotsPerInch = 96;
@@ -61,7 +69,7 @@ int TAboutForm::iconSize() const {
 
 void TAboutForm::FormCreate() {
     setWindowTitle(QString());
-    Label1->setText(AboutTitleText);
+    Label1->setText(aboutTitleText());
     Label2->setText(AboutLinkText);
     Label3->setText(buildDateText());
 

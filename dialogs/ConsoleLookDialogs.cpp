@@ -4,6 +4,7 @@
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QPushButton>
 
@@ -28,10 +29,19 @@ std::optional<QColor> standardColorDialog(const QColor& initial, QWidget* parent
 }
 
 // Underline and strike-out are not offered; the font's own flags pass through unchanged
-// because the hidden boxes keep the states the dialog was preset with.
+// because the hidden boxes keep the states the dialog was preset with. The sample box keeps
+// the height the effects gave the row, or a large sample would be clipped away.
 void hideEffects(QFontDialog& dialog) {
-    for (QGroupBox* box : dialog.findChildren<QGroupBox*>()) {
-        if (!box->findChildren<QCheckBox*>().isEmpty()) box->hide();
+    const QList<QGroupBox*> boxes = dialog.findChildren<QGroupBox*>();
+    const auto isEffects = [](const QGroupBox* box) {
+        return !box->findChildren<QCheckBox*>().isEmpty();
+    };
+    for (QGroupBox* effects : boxes) {
+        if (!isEffects(effects)) continue;
+        for (QGroupBox* sample : boxes) {
+            if (!isEffects(sample)) sample->setMinimumHeight(effects->sizeHint().height());
+        }
+        effects->hide();
     }
 }
 
@@ -44,9 +54,20 @@ void addApplyButton(QFontDialog& dialog, const FontApply& onApply) {
     });
 }
 
+// The dialog selects its first style (often "Oblique") when it does not know the font's style
+// name, as with DejaVu's "Book", so OK would turn a plain font italic. It is therefore handed
+// the family and style actually in use, which also shows a missing family's stand-in.
+QFont fontInUse(const QFont& font) {
+    const QFontInfo used(font);
+    QFont resolved = font;
+    resolved.setFamily(used.family());
+    resolved.setStyleName(used.styleName());
+    return resolved;
+}
+
 std::optional<QFont> standardFontDialog(const QFont& initial, const FontApply& onApply,
                                         QWidget* parent) {
-    QFontDialog dialog(initial, parent);
+    QFontDialog dialog(fontInUse(initial), parent);
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     hideEffects(dialog);
     addApplyButton(dialog, onApply);

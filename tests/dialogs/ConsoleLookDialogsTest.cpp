@@ -41,6 +41,8 @@ private Q_SLOTS:
     void colorDialog();
     void fontDialog_data();
     void fontDialog();
+    void fontDialogKeepsTheStyle_data();
+    void fontDialogKeepsTheStyle();
 };
 
 void ConsoleLookDialogsTest::cleanup() {
@@ -132,6 +134,35 @@ void ConsoleLookDialogsTest::fontDialog() {
         QCOMPARE(chosen->family(), initial.family());
         QVERIFY(chosen->underline()); // no effects offered: the flag passes through
     }
+}
+
+void ConsoleLookDialogsTest::fontDialogKeepsTheStyle_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::newRow("plain") << "DejaVu Sans Mono" << false << false;
+    QTest::newRow("bold") << "DejaVu Sans Mono" << true << false;
+    QTest::newRow("italic") << "DejaVu Sans" << false << true;
+    QTest::newRow("bold italic") << "DejaVu Serif" << true << true;
+    QTest::newRow("missing family") << "No Such Font Family" << true << false;
+}
+
+void ConsoleLookDialogsTest::fontDialogKeepsTheStyle() {
+    QFETCH(QString, family);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFont initial(family, 16);
+    initial.setBold(bold);
+    initial.setItalic(italic);
+    whenShown<QFontDialog>([](QFontDialog& dialog) {
+        QTest::mouseClick(buttonFor(dialog, QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    const std::optional<QFont> chosen = calcorella::pickFont(initial, {}, nullptr);
+    QVERIFY(chosen);
+    QCOMPARE(QFontInfo(*chosen).family(), QFontInfo(initial).family());
+    QCOMPARE(chosen->pointSize(), 16);
+    QCOMPARE(QFontInfo(*chosen).bold(), QFontInfo(initial).bold());
+    QCOMPARE(QFontInfo(*chosen).italic(), italic);
 }
 
 QTEST_MAIN(ConsoleLookDialogsTest)
