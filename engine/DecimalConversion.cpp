@@ -48,7 +48,7 @@ std::string_view normalize(std::u16string_view text, NarrowBuffer& out) {
 // Reads the decimal grammar by hand and rewrites it in the strict form from_chars accepts:
 // [-]digits[.digits][e[-]digits]. Exponent digits beyond the ninth only saturate the exponent.
 struct Canonical {
-    std::array<char, MaxInput + 32> text{};
+    std::array<char, MaxInput + 32> text; // written before it is read
     std::size_t size = 0;
     long long exponent = 0;   // as written
     long long magnitude = 0;  // decimal exponent of the leading significant digit, if any

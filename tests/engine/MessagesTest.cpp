@@ -23,7 +23,13 @@ void PrintTo(const MessageCase& c, std::ostream* os) {
 
 std::string describe(const std::vector<Fault>& faults) {
     std::string out;
-    for (const Fault& f : faults) out += "[" + utf8(f.text) + ": " + utf8(f.message) + "] ";
+    for (const Fault& f : faults) {
+        out += '[';
+        out += utf8(f.text);
+        out += ": ";
+        out += utf8(f.message);
+        out += "] ";
+    }
     return out;
 }
 

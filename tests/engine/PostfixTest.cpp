@@ -25,9 +25,11 @@ TEST_P(PostfixPrograms, AreEmittedInOrder) {
     engine.ExprText = GetParam().line;
     ASSERT_TRUE(engine.ParseExpression());
     std::string program;
-    for (int i = 1; i <= engine.PostfixCount; ++i)
-        program += "(" + std::to_string(engine.Postfix[i].code) + "," +
-                   std::to_string(engine.Postfix[i].data) + ")";
+    for (int i = 1; i <= engine.PostfixCount; ++i) {
+        char item[32];
+        std::snprintf(item, sizeof item, "(%d,%d)", engine.Postfix[i].code, engine.Postfix[i].data);
+        program += item;
+    }
     EXPECT_EQ(program, GetParam().program);
 }
 
