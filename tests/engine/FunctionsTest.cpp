@@ -3,6 +3,7 @@
 
 #include "EngineTestSupport.h"
 
+#include <cfenv>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -176,6 +177,37 @@ const FunctionCase ListCases[] = {
     {u"sum(5)", 5},
 };
 INSTANTIATE_TEST_SUITE_P(Lists, FunctionResults, testing::ValuesIn(ListCases));
+
+// "round" rounds halves to even whatever mode the caller runs in, and gives that mode back.
+TEST(FloatingPointEnvironment, RoundIgnoresAndRestoresTheCallersMode) {
+    const int before = std::fegetround();
+    std::fesetround(FE_UPWARD);
+    Engine engine;
+    const std::vector<double> results = run(engine, u"round(2.5);round(-3.5);rnd(2.5)");
+    const int during = std::fegetround();
+    std::fesetround(before);
+    EXPECT_EQ(during, FE_UPWARD);
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_EQ(results[0], 2);
+    EXPECT_EQ(results[1], -4);
+    EXPECT_EQ(results[2], 3);
+}
+
+// Division by zero and invalid operations give IEEE values even when the caller traps them.
+TEST(FloatingPointEnvironment, EvaluationNeverTraps) {
+    Engine engine;
+    engine.ExprText = u"1/0;0-1/0;sqrt(-1)";
+    ASSERT_TRUE(engine.ParseExpression());
+    feenableexcept(FE_DIVBYZERO | FE_INVALID);
+    engine.EvaluateExpression();
+    const int trapsAfter = fegetexcept();
+    fedisableexcept(FE_ALL_EXCEPT);
+    EXPECT_EQ(trapsAfter, FE_DIVBYZERO | FE_INVALID);
+    ASSERT_EQ(engine.ResultCount, 3);
+    EXPECT_EQ(engine.Results[1], Inf);
+    EXPECT_EQ(engine.Results[2], -Inf);
+    EXPECT_TRUE(std::isnan(engine.Results[3]));
+}
 
 } // namespace
 } // namespace mec::test

@@ -127,9 +127,9 @@ const ResultCase NumberCases[] = {
 INSTANTIATE_TEST_SUITE_P(Numbers, LineResults, testing::ValuesIn(NumberCases));
 
 const ResultCase StatementCases[] = {
-    {u"1;2;3", {1, 2, 3}},  {u"1;;2", {1, 2}}, {u"1;", {1}},
-    {u"2;ans*10", {2, 20}}, {u"0/0;5", {NaN}}, {u"1;0/0;5", {1, NaN}},
-    {u"x=5;x*2", {5, 10}},  {u"x=(1,2)", {2}}, {u"ans=5;ans+1", {5, 6}},
+    {u"1;2;3", {1, 2, 3}}, {u"1;;2", {1, 2}},        {u"1;", {1}},          {u"2;ans*10", {2, 20}},
+    {u"0/0;5", {NaN}},     {u"1;0/0;5", {1, NaN}},   {u"x=5;x*2", {5, 10}}, {u"x=5;y=x+1", {5, 6}},
+    {u"x=(1,2)", {2}},     {u"ans=5;ans+1", {5, 6}},
 };
 INSTANTIATE_TEST_SUITE_P(Statements, LineResults, testing::ValuesIn(StatementCases));
 
