@@ -49,7 +49,7 @@ constexpr CharClass asciiClass(char16_t c) {
     }
 }
 
-inline constexpr auto AsciiClasses = [] {
+constexpr auto AsciiClasses = [] {
     std::array<CharClass, 128> table{};
     for (char16_t c = 0; c < 128; ++c) table[c] = asciiClass(c);
     return table;

@@ -1,15 +1,14 @@
 // One-shot throughput: each iteration hands the engine (or muParser) the text anew, parses it and
 // evaluates it once. A counting operator new shows that evaluation allocates nothing.
 
-#include <benchmark/benchmark.h>
-#include <muParser.h>
-
-#include <cmath>
-#include <cstdio>
-#include <string>
-
 #include "CountingAllocator.h"
 #include "engine/MEC.h"
+
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <cstdio>
+#include <muParser.h>
+#include <string>
 
 namespace {
 
@@ -42,7 +41,9 @@ const Line Lines[] = {
     {"sum40", sumOf40()},
 };
 
-std::u16string widen(const std::string& text) { return {text.begin(), text.end()}; }
+std::u16string widen(const std::string& text) {
+    return {text.begin(), text.end()};
+}
 
 void EngineOneShot(benchmark::State& state, const Line& line) {
     const std::u16string text = widen(line.text);
@@ -68,8 +69,8 @@ void EngineOneShot(benchmark::State& state, const Line& line) {
         benchmark::DoNotOptimize(engine.Results[1]);
     }
     if (engine.ResultCount != 1) state.SkipWithError("the line did not evaluate");
-    state.counters["parse_allocs"] =
-        benchmark::Counter(static_cast<double>(parseAllocations), benchmark::Counter::kAvgIterations);
+    state.counters["parse_allocs"] = benchmark::Counter(static_cast<double>(parseAllocations),
+                                                        benchmark::Counter::kAvgIterations);
     state.counters["eval_allocs"] = benchmark::Counter(static_cast<double>(evaluateAllocations),
                                                        benchmark::Counter::kAvgIterations);
     state.SetLabel(std::to_string(line.text.size()) + " chars");
@@ -78,11 +79,17 @@ void EngineOneShot(benchmark::State& state, const Line& line) {
 void MuParserOneShot(benchmark::State& state, const Line& line) {
     mu::Parser parser;
     double value = 0;
+    bench::AllocationCount::allocations = 0;
     for (auto _ : state) {
+        bench::CountAllocations counting;
         parser.SetExpr(line.text);
         value = parser.Eval();
         benchmark::DoNotOptimize(value);
     }
+    // The same counter, on a parser that does allocate: evidence that the count works.
+    state.counters["allocs"] =
+        benchmark::Counter(static_cast<double>(bench::AllocationCount::allocations),
+                           benchmark::Counter::kAvgIterations);
     mec::Engine engine;
     engine.ExprText = widen(line.text);
     if (engine.ParseExpression()) engine.EvaluateExpression();
