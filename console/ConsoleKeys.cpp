@@ -1,0 +1,110 @@
+// The console's key handlers: which key-downs may act where, the Ctrl symbols, the typed
+// digits, and the key-ups that follow the caret.
+
+#include "console/ConsoleLines.h"
+#include "console/ConsoleSelection.h"
+#include "console/KeySymbols.h"
+#include "console/MainUnit.h"
+#include "console/VirtualKeys.h"
+
+#include <QTextCursor>
+
+namespace vk = calcorella::vk;
+
+namespace {
+
+bool isNavigationKey(int key) {
+    switch (key) {
+    case vk::Shift:
+    case vk::Control:
+    case vk::Left:
+    case vk::Up:
+    case vk::Right:
+    case vk::Down: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+void TMainForm::Memo1KeyDown(int& key, Qt::KeyboardModifiers shift) {
+    recallStep(key);
+    if (key == vk::Back) {
+        backspacePath();
+    } else if (isNavigationKey(key)) {
+        navigationPath();
+    } else if (CaretOutsideInput) {
+        outsidePath(key);
+    } else {
+        generalPath(key, shift);
+    }
+}
+
+void TMainForm::Memo1KeyPress(QChar& key) {
+    key = calcorella::typedDigit(key, Settings.NumeralStyle);
+}
+
+void TMainForm::Memo1KeyUp(int key, Qt::KeyboardModifiers) {
+    if (isNavigationKey(key)) followCaretAfterMove();
+    if (key == vk::Return) enterKeyUp();
+    UpdateStatusBar();
+}
+
+// Whether the caret stands on the last line beyond minimumColumn, with the whole selection
+// behind the prompt: a selection reaching back into the prompt or the history would let the
+// next key replace them.
+bool TMainForm::caretInInput(int minimumColumn) const {
+    const QTextDocument& document = *Memo1->document();
+    const QTextCursor cursor = Memo1->textCursor();
+    const QTextBlock line = calcorella::lastLine(document);
+    const int caret = cursor.selectionEnd();
+    return document.findBlock(caret) == line && caret - line.position() > minimumColumn &&
+           cursor.selectionStart() - line.position() >= calcorella::PromptLength;
+}
+
+void TMainForm::backspacePath() {
+    Memo1->setConsoleReadOnly(!caretInInput(2));
+    updateCaretPanels();
+}
+
+void TMainForm::navigationPath() {
+    followCaretAfterMove();
+    updateCaretPanels();
+}
+
+void TMainForm::followCaretAfterMove() {
+    const bool inside = caretInInput(1);
+    CaretOutsideInput = !inside;
+    Memo1->setConsoleReadOnly(!inside);
+}
+
+// The first key after the caret left the input only brings it back to the end.
+void TMainForm::outsidePath(int& key) {
+    Memo1->setConsoleReadOnly(true);
+    calcorella::setSelectionStart(*Memo1, calcorella::textLength(*Memo1->document()));
+    CaretOutsideInput = false;
+    key = vk::None;
+}
+
+void TMainForm::generalPath(int& key, Qt::KeyboardModifiers shift) {
+    Memo1->setConsoleReadOnly(false);
+    if (key == vk::Delete && (shift & Qt::ShiftModifier) && !Memo1->textCursor().hasSelection())
+        key = vk::None;
+    if (key == vk::Home) {
+        calcorella::setSelectionStart(*Memo1, InputStart());
+        key = vk::None;
+    }
+    if (key == vk::Prior || key == vk::Next) key = vk::None;
+    if (shift & Qt::ControlModifier) ctrlStep(key);
+    if (key == vk::Return && !enterKeyDown()) return;
+    if (EnterPending) Memo1->setConsoleReadOnly(true);
+    UpdateStatusBar();
+}
+
+// With Ctrl held a selection collapses to its start; a symbol key inserts its symbol there.
+void TMainForm::ctrlStep(int key) {
+    calcorella::setSelectionLength(*Memo1, 0);
+    const QChar symbol = calcorella::ctrlSymbol(key);
+    if (symbol.isNull()) return;
+    Memo1->undoLevel().programWrite([this, symbol] { Memo1->insertPlainText(QString(symbol)); });
+}

@@ -1,0 +1,105 @@
+#include "console/ConsoleMemo.h"
+
+#include "console/VirtualKeys.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+using calcorella::ConsoleEvents;
+namespace vk = calcorella::vk;
+
+namespace {
+
+// Ctrl combinations type no character; AltGr (Ctrl+Alt) does.
+bool typesNoCharacter(Qt::KeyboardModifiers modifiers) {
+    return (modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier);
+}
+
+} // namespace
+
+TConsoleMemo::TConsoleMemo(ConsoleEvents& events, QWidget* parent)
+    : QPlainTextEdit(parent), m_events(events), m_undo(*this) {}
+
+void TConsoleMemo::setConsoleReadOnly(bool readOnly) {
+    if (readOnly == isReadOnly()) return;
+    setReadOnly(readOnly);
+    if (readOnly) setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+void TConsoleMemo::setMenuShortcuts(QList<QKeySequence> keys) {
+    m_menuKeys = std::move(keys);
+}
+
+bool TConsoleMemo::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (m_menuKeys.contains(QKeySequence(key->keyCombination()))) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QPlainTextEdit::event(event);
+}
+
+// What the control gets after the handlers: the character as they left it; Enter as a plain
+// line break whatever the modifiers (no line separators inside a line); Backspace deleting one
+// character, never a whole word, so that it cannot reach into the prompt.
+QKeyEvent TConsoleMemo::controlKeyEvent(const QKeyEvent& event, int key) {
+    if (key == vk::Return)
+        return QKeyEvent(event.type(), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                         event.isAutoRepeat(), event.count());
+    if (key == vk::Back)
+        return QKeyEvent(event.type(), Qt::Key_Backspace, Qt::NoModifier, QString(),
+                         event.isAutoRepeat(), event.count());
+    QString text = typesNoCharacter(event.modifiers()) ? QString() : event.text();
+    for (QChar& c : text) m_events.Memo1KeyPress(c);
+    return QKeyEvent(event.type(), event.key(), event.modifiers(), text, event.isAutoRepeat(),
+                     event.count());
+}
+
+void TConsoleMemo::keyPressEvent(QKeyEvent* event) {
+    int key = vk::fromKeyEvent(*event);
+    m_events.Memo1KeyDown(key, event->modifiers());
+    // The console has one level of undo and no redo key.
+    if (key == vk::None || event->matches(QKeySequence::Redo)) {
+        event->accept();
+        return;
+    }
+    QKeyEvent forwarded = controlKeyEvent(*event, key);
+    QPlainTextEdit::keyPressEvent(&forwarded);
+    event->setAccepted(forwarded.isAccepted());
+}
+
+// A held key repeats its key-down only; the key-up comes once, when it is released.
+void TConsoleMemo::keyReleaseEvent(QKeyEvent* event) {
+    QPlainTextEdit::keyReleaseEvent(event);
+    if (event->isAutoRepeat()) return;
+    m_events.Memo1KeyUp(vk::fromKeyEvent(*event), event->modifiers());
+}
+
+void TConsoleMemo::mousePressEvent(QMouseEvent* event) {
+    QPlainTextEdit::mousePressEvent(event);
+    m_events.Memo1MouseDown(event->button());
+}
+
+void TConsoleMemo::mouseDoubleClickEvent(QMouseEvent* event) {
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+    m_events.Memo1MouseDown(event->button());
+}
+
+void TConsoleMemo::mouseMoveEvent(QMouseEvent* event) {
+    QPlainTextEdit::mouseMoveEvent(event);
+    m_events.Memo1MouseMove();
+}
+
+// The middle button's paste of the selection clipboard would write wherever it is released,
+// the history included, so the console leaves it out.
+void TConsoleMemo::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::MiddleButton) QPlainTextEdit::mouseReleaseEvent(event);
+    m_events.Memo1MouseUp();
+}
+
+void TConsoleMemo::contextMenuEvent(QContextMenuEvent* event) {
+    m_events.PopupMenu1Popup(event->globalPos());
+}

@@ -1,0 +1,30 @@
+// The console's mouse handlers: a click before the input makes the console read-only, a click
+// in it editable again; the status bar follows a selection being dragged.
+
+#include "console/MainUnit.h"
+
+#include <QTextCursor>
+
+void TMainForm::Memo1MouseDown(Qt::MouseButton button) {
+    if (button == Qt::LeftButton) MouseSelecting = true;
+    UpdateStatusBar();
+    followClick();
+}
+
+void TMainForm::Memo1MouseMove() {
+    if (MouseSelecting) UpdateStatusBar();
+}
+
+void TMainForm::Memo1MouseUp() {
+    MouseSelecting = false;
+    followClick();
+}
+
+void TMainForm::followClick() {
+    if (Memo1->textCursor().selectionStart() < InputStart()) {
+        Memo1->setConsoleReadOnly(true);
+        CaretOutsideInput = true;
+    } else {
+        Memo1->setConsoleReadOnly(false);
+    }
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+// The console's selection as the editing rules handle it: a start offset and a length, the
+// caret standing at the end of the selection.
+
+class QPlainTextEdit;
+
+namespace calcorella {
+
+// Leaves an empty selection, the caret, at offset.
+void setSelectionStart(QPlainTextEdit& memo, int offset);
+
+// Keeps the start and selects length characters from it; scrolls the caret into view.
+void setSelectionLength(QPlainTextEdit& memo, int length);
+
+} // namespace calcorella

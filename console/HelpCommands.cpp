@@ -1,0 +1,31 @@
+// The "Help" menu: the help file beside the executable, the About box and the maker's page.
+
+#include "console/MainUnit.h"
+#include "dialogs/AboutU.h"
+#include "dialogs/ShellOpen.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QScreen>
+
+void TMainForm::Syntax1Click() {
+    const QString path = QCoreApplication::applicationDirPath() + u'/' + HelpFileName;
+    if (QFileInfo(path).isFile()) {
+        calcorella::openLocalFile(path);
+    } else {
+        QMessageBox::critical(this, QStringLiteral("Calcorella"),
+                              QStringLiteral("The File \"%1\" is not exist.").arg(HelpFileName));
+    }
+}
+
+// At most one About box: it deletes itself when it loses activation, which empties AboutForm.
+void TMainForm::About1Click() {
+    if (!AboutForm) AboutForm = new TAboutForm(WebAddress, screen()->logicalDotsPerInch(), this);
+    AboutForm->setWindowFlag(Qt::WindowStaysOnTopHint);
+    AboutForm->show();
+}
+
+void TMainForm::Donate1Click() {
+    calcorella::openWebAddress(WebAddress);
+}

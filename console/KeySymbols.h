@@ -1,0 +1,17 @@
+#pragma once
+
+// What the console's keys type beyond the layout's own characters: the symbols of the Ctrl
+// combinations, and digits in the chosen numeral style.
+
+#include <QChar>
+
+namespace calcorella {
+
+// The symbol Ctrl plus this virtual key inserts, or a null QChar for a key without one.
+QChar ctrlSymbol(int virtualKey);
+
+// A typed Latin digit in the digit script of numeralStyle (1 Extended Arabic-Indic,
+// 2 Arabic-Indic); any other character, or any other style, is returned unchanged.
+QChar typedDigit(QChar typed, int numeralStyle);
+
+} // namespace calcorella

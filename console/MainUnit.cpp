@@ -1,0 +1,146 @@
+#include "console/MainUnit.h"
+
+#include "console/ConsoleLines.h"
+#include "console/ConsoleLook.h"
+#include "dialogs/FormatFormUnit.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLocale>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTextCursor>
+
+namespace {
+
+constexpr QSize DesignedClientSize(624, 502);
+constexpr int StatusBarHeight = 30;
+constexpr std::array<int, 6> DesignedPanelWidths{200, 50, 50, 50, 50, 50};
+
+} // namespace
+
+TMainForm::TMainForm(QWidget* parent)
+    : QMainWindow(parent), Memo1(new TConsoleMemo(*this, this)), StatusBar1(new QStatusBar(this)) {
+    setObjectName(QStringLiteral("MainForm"));
+    createConsole();
+    createStatusBar();
+    createMenus();
+    FormCreate();
+    FormatForm = new TFormatForm(Settings, this);
+    placeWindow();
+}
+
+void TMainForm::createConsole() {
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setLayoutDirection(Qt::LeftToRight);
+    // The console is the only control that takes the focus, so Tab has nowhere to go.
+    Memo1->setTabChangesFocus(true);
+    Memo1->setAcceptDrops(false);
+    setCentralWidget(Memo1);
+    connect(Memo1->document(), &QTextDocument::contentsChange, this, [this] { Memo1Change(); });
+    Memo1->setFocus();
+}
+
+void TMainForm::createStatusBar() {
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setFixedHeight(StatusBarHeight);
+    for (std::size_t i = 0; i < Panels.size(); ++i) {
+        auto* panel = new QLabel(StatusBar1);
+        panel->setObjectName(QStringLiteral("Panel%1").arg(i));
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setIndent(0);
+        panel->setMinimumWidth(DesignedPanelWidths[i]);
+        // The last panel takes what the others leave, so that its text is never cut.
+        StatusBar1->addWidget(panel, i + 1 == Panels.size() ? 1 : 0);
+        Panels[i] = panel;
+    }
+    setStatusBar(StatusBar1);
+}
+
+// The designed client area lies below the menu bar; the window opens centred on its screen.
+void TMainForm::placeWindow() {
+    const QSize size(DesignedClientSize.width(),
+                     DesignedClientSize.height() + menuBar()->sizeHint().height());
+    setGeometry(
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, screen()->availableGeometry()));
+}
+
+int TMainForm::InputStart() const {
+    return calcorella::textLength(*Memo1->document()) - static_cast<int>(InputText.size());
+}
+
+void TMainForm::Memo1Change() {
+    InputText = calcorella::lastLine(*Memo1->document()).text().mid(calcorella::PromptLength);
+}
+
+void TMainForm::FormCreate() {
+    setWindowTitle(QStringLiteral("Calcorella 2 - Math Expressions Calculator"));
+    Panels[5]->setText(QStringLiteral("Quorvanthesoft"));
+    sizeStatusPanels();
+
+    Settings.NumeralStyle = 0;
+    Settings.FloatFormat = calcorella::General;
+    Settings.FloatPrecision = 15;
+    Settings.FloatDigits = 22;
+    const QLocale locale = QLocale::system();
+    Settings.DecimalSeparator = locale.decimalPoint().toStdU16String();
+    Settings.ThousandSeparator = locale.groupSeparator().toStdU16String();
+
+    calcorella::applyConsoleLook(*Memo1, {QColor(64, 80, 48), QColor(240, 240, 240),
+                                          calcorella::consoleFont(QStringLiteral("Consolas"), 20)});
+    writeStartLayout();
+    UpdateStatusBar();
+
+    Settings.ExpSymbol = 1;
+    MainMenu1.b10ESymbol1->setChecked(false);
+    MainMenu1.b10ESymbol2->setChecked(false);
+    readStoredSettings();
+    if (Settings.ExpSymbol != 0 && Settings.ExpSymbol != 1) Settings.ExpSymbol = 0;
+    checkStyleItems();
+}
+
+// Panels 0 to 4 are as wide as " W 00000 " in the status bar's 12-point Tahoma (or what the
+// system has in its place), plus their frames.
+void TMainForm::sizeStatusPanels() {
+    QFont font(QStringLiteral("Tahoma"), 12);
+    font.setStyleHint(QFont::SansSerif);
+    StatusBar1->setFont(font);
+    const int textWidth = QFontMetrics(font).horizontalAdvance(QStringLiteral(" W 00000 "));
+    for (std::size_t i = 0; i + 1 < Panels.size(); ++i)
+        Panels[i]->setFixedWidth(textWidth + 2 * Panels[i]->frameWidth());
+}
+
+// An empty first line and the prompt on the second, the caret after the prompt.
+void TMainForm::writeStartLayout() {
+    Memo1->undoLevel().programWrite([this] {
+        QTextCursor all(Memo1->document());
+        all.select(QTextCursor::Document);
+        all.removeSelectedText();
+        calcorella::appendLine(*Memo1, QString());
+        calcorella::replaceLine(*Memo1, 1, calcorella::Prompt.toString());
+    });
+}
+
+void TMainForm::checkStyleItems() {
+    MainMenu1.b10ESymbol1->setChecked(Settings.ExpSymbol == 0);
+    MainMenu1.b10ESymbol2->setChecked(Settings.ExpSymbol == 1);
+    MainMenu1.N4561->setChecked(Settings.NumeralStyle == 0);
+    MainMenu1.N2->setChecked(Settings.NumeralStyle == 1);
+    MainMenu1.N3->setChecked(Settings.NumeralStyle == 2);
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    FormClose();
+    QMainWindow::closeEvent(event);
+}
+
+void TMainForm::FormClose() {
+    writeStoredSettings();
+}

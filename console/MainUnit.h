@@ -1,0 +1,156 @@
+#pragma once
+
+// The main window: one console above a status bar. The user types behind the last prompt; Enter
+// evaluates the line and appends the answer. Only the input behind the last prompt can change;
+// the history and the prompt are protected through the control's read-only flag, switched by
+// the key and mouse handlers according to where the caret is.
+
+#include "console/ConsoleMemo.h"
+#include "console/DisplaySettings.h"
+#include "console/MainMenus.h"
+#include "engine/MEC.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+
+class QLabel;
+class QStatusBar;
+class TAboutForm;
+class TFormatForm;
+
+class TMainForm : public QMainWindow, private calcorella::ConsoleEvents {
+    Q_OBJECT
+
+public:
+    explicit TMainForm(QWidget* parent = nullptr);
+
+    TConsoleMemo* Memo1;
+    QStatusBar* StatusBar1;
+    std::array<QLabel*, 6> Panels{};
+    TMainMenuItems MainMenu1;
+    TEditMenuItems PopupMenu1;
+    TFormatForm* FormatForm = nullptr;
+    QPointer<TAboutForm> AboutForm;
+
+    calcorella::DisplaySettings Settings;
+    QString HelpFileName = QStringLiteral("Calcorella.htm");
+    QString WebAddress = QStringLiteral("https://quorvanthesoft.example/calcorella");
+
+    // The last line without its prompt, kept current on every change of the console text.
+    QString InputText;
+    QString LastInput;
+    bool RecallArmed = false;
+    bool EnterPending = false;
+    bool CaretOutsideInput = false;
+    bool MouseSelecting = false;
+
+    // Offset of the first input character.
+    int InputStart() const;
+
+    void UpdateStatusBar();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Building the designed window.
+    void createConsole();
+    void createStatusBar();
+    void createMenus();
+    void createFileMenu();
+    TEditMenuItems createEditItems(QMenu* menu, const TEditItemNames& names);
+    void createMainEditMenu();
+    void attachMenuShortcuts();
+    void createConsolePopup();
+    void createInsertItems(QMenu* insert, bool mainMenu);
+    void createOptionsMenu();
+    void createHelpMenu();
+    void placeWindow();
+
+    // Start-up and close.
+    void FormCreate();
+    void FormClose();
+    void sizeStatusPanels();
+    void writeStartLayout();
+    void readStoredSettings();
+    void writeStoredSettings() const;
+    void checkStyleItems();
+
+    // The console's events.
+    void Memo1Change();
+    void Memo1KeyDown(int& key, Qt::KeyboardModifiers shift) override;
+    void Memo1KeyPress(QChar& key) override;
+    void Memo1KeyUp(int key, Qt::KeyboardModifiers shift) override;
+    void Memo1MouseDown(Qt::MouseButton button) override;
+    void Memo1MouseMove() override;
+    void Memo1MouseUp() override;
+    void PopupMenu1Popup(const QPoint& globalPos) override;
+
+    // The paths of a key-down and the steps of Enter.
+    void recallStep(int key);
+    void backspacePath();
+    void navigationPath();
+    void outsidePath(int& key);
+    void generalPath(int& key, Qt::KeyboardModifiers shift);
+    void ctrlStep(int key);
+    bool enterKeyDown();
+    void enterKeyUp();
+    void followCaretAfterMove();
+    void followClick();
+    bool caretInInput(int minimumColumn) const;
+    void updateCaretPanels();
+
+    // Commands.
+    void EditEnabling(const TEditMenuItems& items);
+    void menuShortcut(QAction* item);
+    void Undo();
+    void Cut();
+    void Copy();
+    void Paste();
+    void Delete();
+    void SelectAll();
+    void InsertSymbol(const QString& symbol);
+
+    // Menu handlers.
+    void ClearScreen1Click();
+    void Exit1Click();
+    void Edit1Click();
+    void Undo2Click();
+    void Cut2Click();
+    void Copy2Click();
+    void Paste2Click();
+    void Delete2Click();
+    void SelectAll2Click();
+    void Undo1Click();
+    void Cut1Click();
+    void Copy1Click();
+    void Paste1Click();
+    void Delete1Click();
+    void SelectAll1Click();
+    void Degree1Click();
+    void N12Click();
+    void Base10Exponent1Click();
+    void Pi1Click();
+    void N11Click();
+    void SqrRoot1Click();
+    void N10Click();
+    void N13Click();
+    void N14Click();
+    void N15Click();
+    void Color1Click();
+    void Color2Click();
+    void Font1Click();
+    void FontDialog1Apply(const QFont& font);
+    void Format1Click();
+    void N4561Click();
+    void N2Click();
+    void N3Click();
+    void b10ESymbol1Click();
+    void b10ESymbol2Click();
+    void Syntax1Click();
+    void About1Click();
+    void Donate1Click();
+
+    mec::Engine m_engine;
+};

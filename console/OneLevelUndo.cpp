@@ -1,0 +1,41 @@
+#include "console/OneLevelUndo.h"
+
+#include <QPlainTextEdit>
+#include <QTextDocument>
+
+namespace calcorella {
+
+OneLevelUndo::OneLevelUndo(QPlainTextEdit& memo) : m_memo(memo) {
+    QObject::connect(memo.document(), &QTextDocument::contentsChange, &memo,
+                     [this] { contentsChanged(); });
+}
+
+void OneLevelUndo::contentsChanged() {
+    if (!m_replaying) m_undone = false;
+}
+
+void OneLevelUndo::undo() {
+    QTextDocument& document = *m_memo.document();
+    const bool redo = m_undone && document.isRedoAvailable();
+    if (!redo && !document.isUndoAvailable()) return;
+    m_replaying = true;
+    if (redo) {
+        m_memo.redo();
+    } else {
+        m_memo.undo();
+    }
+    m_replaying = false;
+    m_undone = !redo;
+}
+
+// Switching the document's undo off empties its stacks, and nothing is recorded meanwhile.
+OneLevelUndo::Suspended::Suspended(OneLevelUndo& undo) : m_undo(undo) {
+    m_undo.m_memo.document()->setUndoRedoEnabled(false);
+}
+
+OneLevelUndo::Suspended::~Suspended() {
+    m_undo.m_memo.document()->setUndoRedoEnabled(true);
+    m_undo.m_undone = false;
+}
+
+} // namespace calcorella

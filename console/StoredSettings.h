@@ -1,0 +1,27 @@
+#pragma once
+
+// The choices kept between runs, as the eight values of the settings key: "Version", the two
+// display styles and the console's look.
+
+#include "console/ConsoleLook.h"
+#include "console/SettingsKey.h"
+
+namespace calcorella {
+
+struct StoredSettings {
+    int ExpSymbol = 1;
+    int NumeralStyle = 0;
+    ConsoleLook look;
+};
+
+// A key of another layout ("Version" missing, not a string, or not "2") is not read.
+bool isCurrentVersion(const SettingsKey& key);
+
+// Reads the values in their fixed order into settings; the first missing or mistyped value
+// ends the reading, and what was read before it stays.
+void readStoredValues(const SettingsKey& key, StoredSettings& settings);
+
+// Writes all eight values, "Version" first.
+void writeStoredValues(SettingsKey& key, const StoredSettings& settings);
+
+} // namespace calcorella

@@ -1,0 +1,61 @@
+#include "console/VirtualKeys.h"
+
+#include <QKeyEvent>
+
+namespace calcorella::vk {
+
+namespace {
+
+// Keys of the numeric keypad that have codes of their own; with Num Lock off the keypad sends
+// the navigation keys, which share the main keys' codes.
+int keypadKey(int qtKey) {
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return Numpad0 + (qtKey - Qt::Key_0);
+    switch (qtKey) {
+    case Qt::Key_Asterisk: return Multiply;
+    case Qt::Key_Plus: return Add;
+    case Qt::Key_Minus: return Subtract;
+    case Qt::Key_Period:
+    case Qt::Key_Comma: return Decimal;
+    case Qt::Key_Slash: return Divide;
+    default: return None;
+    }
+}
+
+int mainKey(int qtKey) {
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return Digit0 + (qtKey - Qt::Key_0);
+    switch (qtKey) {
+    case Qt::Key_Backspace: return Back;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return Return;
+    case Qt::Key_Shift: return Shift;
+    case Qt::Key_Control: return Control;
+    case Qt::Key_Alt: return Menu;
+    case Qt::Key_PageUp: return Prior;
+    case Qt::Key_PageDown: return Next;
+    case Qt::Key_End: return End;
+    case Qt::Key_Home: return Home;
+    case Qt::Key_Left: return Left;
+    case Qt::Key_Up: return Up;
+    case Qt::Key_Right: return Right;
+    case Qt::Key_Down: return Down;
+    case Qt::Key_Delete: return Delete;
+    case Qt::Key_Semicolon: return OemSemicolon;
+    case Qt::Key_Minus: return OemMinus;
+    case Qt::Key_Period: return OemPeriod;
+    case Qt::Key_Slash: return OemSlash;
+    case Qt::Key_Apostrophe: return OemQuote;
+    default: return Other;
+    }
+}
+
+} // namespace
+
+int fromKeyEvent(const QKeyEvent& event) {
+    const int qtKey = event.key();
+    if (event.modifiers() & Qt::KeypadModifier) {
+        if (const int code = keypadKey(qtKey); code != None) return code;
+    }
+    return mainKey(qtKey);
+}
+
+} // namespace calcorella::vk

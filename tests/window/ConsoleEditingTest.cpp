@@ -1,0 +1,294 @@
+// The editing discipline: where keys and clicks may change the console, the Ctrl symbols, the
+// typed digits and the status panels.
+
+#include "WindowTestSupport.h"
+
+using namespace windowtest;
+
+class ConsoleEditingTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { form = openMainForm(); }
+    void cleanup() { form.reset(); }
+
+    void panelsAfterStartUp();
+    void backspaceAtThePrompt();
+    void backspaceDeletesInputCharacter();
+    void leftIntoThePromptLosesNextLetter();
+    void upIntoHistoryAndBack();
+    void backspaceAndDeleteInTheHistory();
+    void home_data();
+    void home();
+    void pageKeysDoNothing_data();
+    void pageKeysDoNothing();
+    void shiftDelete();
+    void ctrlSymbols_data();
+    void ctrlSymbols();
+    void ctrlSymbolOnSelection();
+    void typedDigits_data();
+    void typedDigits();
+    void keyboardSelectionIntoThePromptProtectsIt_data();
+    void keyboardSelectionIntoThePromptProtectsIt();
+    void clickInHistoryAndOnInput();
+    void panelsFollowSelection();
+    void menuShortcutsNeverReachTheConsole_data();
+    void menuShortcutsNeverReachTheConsole();
+    void contextMenuIsThePopupMenu();
+
+private:
+    ConfigFolder config;
+    std::unique_ptr<TMainForm> form;
+};
+
+void ConsoleEditingTest::panelsAfterStartUp() {
+    const QStringList expected{" L: 0", " C: 1", " S: 0", " P: 1", " Ln: 1", "Quorvanthesoft"};
+    for (int i = 0; i < expected.size(); ++i) QCOMPARE(panel(*form, i), expected[i]);
+}
+
+void ConsoleEditingTest::backspaceAtThePrompt() {
+    key(*form, Qt::Key_Backspace);
+    QCOMPARE(consoleText(*form), QStringLiteral("\n? "));
+    QVERIFY(form->Memo1->isReadOnly());
+    type(*form, QStringLiteral("7"));
+    QCOMPARE(consoleText(*form), QStringLiteral("\n? 7"));
+}
+
+void ConsoleEditingTest::backspaceDeletesInputCharacter() {
+    type(*form, QStringLiteral("12"));
+    key(*form, Qt::Key_Backspace);
+    key(*form, Qt::Key_Backspace);
+    QCOMPARE(consoleText(*form), QStringLiteral("\n? "));
+    QCOMPARE(panel(*form, 0), QStringLiteral(" L: 0"));
+    key(*form, Qt::Key_Backspace);
+    QCOMPARE(consoleText(*form), QStringLiteral("\n? "));
+}
+
+void ConsoleEditingTest::leftIntoThePromptLosesNextLetter() {
+    type(*form, QStringLiteral("ab"));
+    key(*form, Qt::Key_Left);
+    key(*form, Qt::Key_Left);
+    QVERIFY(!form->Memo1->isReadOnly());
+    key(*form, Qt::Key_Left);
+    QCOMPARE(caretPosition(*form), 2);
+    QVERIFY(form->Memo1->isReadOnly());
+    QVERIFY(form->CaretOutsideInput);
+    type(*form, QStringLiteral("x"));
+    QCOMPARE(consoleText(*form), QStringLiteral("\n? ab"));
+    QCOMPARE(caretPosition(*form), 5);
+    QVERIFY(!form->CaretOutsideInput);
+    type(*form, QStringLiteral("y"));
+    QCOMPARE(consoleText(*form), QStringLiteral("\n? aby"));
+}
+
+void ConsoleEditingTest::upIntoHistoryAndBack() {
+    enter(*form, QStringLiteral("1+2"));
+    key(*form, Qt::Key_Up);
+    QVERIFY(form->Memo1->isReadOnly());
+    QCOMPARE(panel(*form, 4), QStringLiteral(" Ln: 3"));
+    const QString before = consoleText(*form);
+    type(*form, QStringLiteral("z"));
+    QCOMPARE(consoleText(*form), before);
+    QCOMPARE(caretPosition(*form), before.size());
+    type(*form, QStringLiteral("z"));
+    QCOMPARE(consoleText(*form), before + u'z');
+}
+
+// Backspace in the history takes its own path and leaves the caret; Delete goes to the end.
+void ConsoleEditingTest::backspaceAndDeleteInTheHistory() {
+    enter(*form, QStringLiteral("1+2"));
+    key(*form, Qt::Key_Up);
+    key(*form, Qt::Key_Up);
+    const int inHistory = caretPosition(*form);
+    const QString before = consoleText(*form);
+    key(*form, Qt::Key_Backspace);
+    QCOMPARE(consoleText(*form), before);
+    QCOMPARE(caretPosition(*form), inHistory);
+    key(*form, Qt::Key_Delete);
+    QCOMPARE(consoleText(*form), before);
+    QCOMPARE(caretPosition(*form), before.size());
+}
+
+void ConsoleEditingTest::home_data() {
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Home") << Qt::KeyboardModifiers(Qt::NoModifier);
+    QTest::newRow("Shift+Home") << Qt::KeyboardModifiers(Qt::ShiftModifier);
+}
+
+void ConsoleEditingTest::home() {
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    enter(*form, QStringLiteral("1"));
+    type(*form, QStringLiteral("123456789").repeated(20));
+    key(*form, Qt::Key_Home, modifiers);
+    QCOMPARE(caretPosition(*form), form->InputStart());
+    QVERIFY(!form->Memo1->textCursor().hasSelection());
+    QCOMPARE(panel(*form, 1), QStringLiteral(" C: 1"));
+    QCOMPARE(panel(*form, 2), QStringLiteral(" S: 0"));
+}
+
+void ConsoleEditingTest::pageKeysDoNothing_data() {
+    QTest::addColumn<Qt::Key>("pageKey");
+    QTest::newRow("Page Up") << Qt::Key_PageUp;
+    QTest::newRow("Page Down") << Qt::Key_PageDown;
+}
+
+void ConsoleEditingTest::pageKeysDoNothing() {
+    QFETCH(Qt::Key, pageKey);
+    for (int i = 0; i < 40; ++i) enter(*form, QString::number(i));
+    const int caret = caretPosition(*form);
+    key(*form, pageKey);
+    QCOMPARE(caretPosition(*form), caret);
+    QVERIFY(!form->Memo1->isReadOnly());
+}
+
+void ConsoleEditingTest::shiftDelete() {
+    type(*form, QStringLiteral("12"));
+    key(*form, Qt::Key_Left);
+    key(*form, Qt::Key_Delete, Qt::ShiftModifier);
+    QCOMPARE(consoleText(*form), QStringLiteral("\n? 12"));
+    key(*form, Qt::Key_Delete);
+    QCOMPARE(consoleText(*form), QStringLiteral("\n? 1"));
+}
+
+void ConsoleEditingTest::ctrlSymbols_data() {
+    QTest::addColumn<Qt::Key>("symbolKey");
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<QString>("symbol");
+    const QString superscripts = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹");
+    for (int digit = 0; digit < 10; ++digit) {
+        const auto digitKey = Qt::Key(Qt::Key_0 + digit);
+        QTest::addRow("%d", digit) << digitKey << false << QString(superscripts[digit]);
+        QTest::addRow("keypad %d", digit) << digitKey << true << QString(superscripts[digit]);
+    }
+    QTest::newRow("minus") << Qt::Key_Minus << false << QStringLiteral("\u207B");
+    QTest::newRow("keypad minus") << Qt::Key_Minus << true << QStringLiteral("\u207B");
+    QTest::newRow("period") << Qt::Key_Period << false << QStringLiteral("\u0387");
+    QTest::newRow("keypad decimal") << Qt::Key_Period << true << QStringLiteral("\u0387");
+    QTest::newRow("semicolon") << Qt::Key_Semicolon << false << QStringLiteral("\u1D31");
+    QTest::newRow("slash") << Qt::Key_Slash << false << QStringLiteral("\u221A");
+    QTest::newRow("quote") << Qt::Key_Apostrophe << false << QStringLiteral("\u00B0");
+    QTest::newRow("keypad slash types nothing") << Qt::Key_Slash << true << QString();
+    QTest::newRow("letter types nothing") << Qt::Key_B << false << QString();
+}
+
+void ConsoleEditingTest::ctrlSymbols() {
+    QFETCH(Qt::Key, symbolKey);
+    QFETCH(bool, keypad);
+    QFETCH(QString, symbol);
+    type(*form, QStringLiteral("x"));
+    const Qt::KeyboardModifiers modifiers =
+        keypad ? Qt::ControlModifier | Qt::KeypadModifier : Qt::ControlModifier;
+    key(*form, symbolKey, modifiers);
+    QCOMPARE(form->InputText, u'x' + symbol);
+    QCOMPARE(panel(*form, 0), QStringLiteral(" L: %1").arg(1 + symbol.size()));
+}
+
+void ConsoleEditingTest::ctrlSymbolOnSelection() {
+    type(*form, QStringLiteral("abc"));
+    selectLeft(*form, 2);
+    QVERIFY(!form->Memo1->isReadOnly());
+    key(*form, Qt::Key_2, Qt::ControlModifier);
+    QCOMPARE(form->InputText, QStringLiteral("a²bc"));
+    QCOMPARE(caretPosition(*form), form->InputStart() + 2);
+    QVERIFY(!form->Memo1->textCursor().hasSelection());
+}
+
+void ConsoleEditingTest::typedDigits_data() {
+    QTest::addColumn<int>("numeralStyle");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("Latin") << 0 << QStringLiteral("1.50");
+    QTest::newRow("Extended Arabic-Indic") << 1 << QStringLiteral("۱.۵۰");
+    QTest::newRow("Arabic-Indic") << 2 << QStringLiteral("١.٥٠");
+}
+
+// Digits follow the numeral style; the Ctrl superscripts do not.
+void ConsoleEditingTest::typedDigits() {
+    QFETCH(int, numeralStyle);
+    QFETCH(QString, typed);
+    form->Settings.NumeralStyle = numeralStyle;
+    type(*form, QStringLiteral("1.50"));
+    key(*form, Qt::Key_5, Qt::ControlModifier);
+    QCOMPARE(form->InputText, typed + QStringLiteral("⁵"));
+}
+
+void ConsoleEditingTest::keyboardSelectionIntoThePromptProtectsIt_data() {
+    QTest::addColumn<int>("leftSteps");
+    QTest::addColumn<Qt::Key>("moveKey");
+    QTest::newRow("Shift+Left into the prompt") << 3 << Qt::Key_Left;
+    QTest::newRow("Shift+Up into the history") << 0 << Qt::Key_Up;
+}
+
+// A selection from the input back into the prompt or the history is not the input: the next
+// letter only returns the caret to the end, and the prompt and history stay whole.
+void ConsoleEditingTest::keyboardSelectionIntoThePromptProtectsIt() {
+    QFETCH(int, leftSteps);
+    QFETCH(Qt::Key, moveKey);
+    enter(*form, QStringLiteral("1+2"));
+    type(*form, QStringLiteral("ab"));
+    selectLeft(*form, leftSteps);
+    key(*form, moveKey, Qt::ShiftModifier);
+    QVERIFY(form->Memo1->isReadOnly());
+    const QString before = consoleText(*form);
+    type(*form, QStringLiteral("x"));
+    QCOMPARE(consoleText(*form), before);
+    QCOMPARE(lastLineText(*form), QStringLiteral("? ab"));
+}
+
+void ConsoleEditingTest::clickInHistoryAndOnInput() {
+    enter(*form, QStringLiteral("1+2"));
+    type(*form, QStringLiteral("45"));
+    clickAt(*form, 3);
+    QVERIFY(form->Memo1->isReadOnly());
+    QVERIFY(form->CaretOutsideInput);
+    QVERIFY(!form->MouseSelecting);
+    QCOMPARE(panel(*form, 4), QStringLiteral(" Ln: 1"));
+    clickAt(*form, form->InputStart() + 1);
+    QVERIFY(!form->Memo1->isReadOnly());
+    QCOMPARE(panel(*form, 1), QStringLiteral(" C: 2"));
+    // The flag from the click in the history stays: the next letter only moves the caret.
+    type(*form, QStringLiteral("x"));
+    QCOMPARE(form->InputText, QStringLiteral("45"));
+    type(*form, QStringLiteral("x"));
+    QCOMPARE(form->InputText, QStringLiteral("45x"));
+}
+
+void ConsoleEditingTest::panelsFollowSelection() {
+    type(*form, QStringLiteral("12345"));
+    selectLeft(*form, 3);
+    QCOMPARE(panel(*form, 0), QStringLiteral(" L: 5"));
+    QCOMPARE(panel(*form, 1), QStringLiteral(" C: 3"));
+    QCOMPARE(panel(*form, 2), QStringLiteral(" S: 3"));
+    QCOMPARE(panel(*form, 3), QStringLiteral(" P: 6"));
+}
+
+void ConsoleEditingTest::menuShortcutsNeverReachTheConsole_data() {
+    QTest::addColumn<Qt::Key>("letter");
+    QTest::newRow("Ctrl+Z") << Qt::Key_Z;
+    QTest::newRow("Ctrl+X") << Qt::Key_X;
+    QTest::newRow("Ctrl+C") << Qt::Key_C;
+    QTest::newRow("Ctrl+V") << Qt::Key_V;
+    QTest::newRow("Ctrl+A") << Qt::Key_A;
+}
+
+// The console's key handling would collapse the selection on any Ctrl key; the menu's keys
+// never get there.
+void ConsoleEditingTest::menuShortcutsNeverReachTheConsole() {
+    QFETCH(Qt::Key, letter);
+    type(*form, QStringLiteral("abc"));
+    selectLeft(*form, 2);
+    const QString panelsBefore = panel(*form, 2);
+    QTest::keyPress(form->Memo1, letter, Qt::ControlModifier);
+    QCOMPARE(panel(*form, 2), panelsBefore);
+    QTest::keyRelease(form->Memo1, letter, Qt::ControlModifier);
+}
+
+void ConsoleEditingTest::contextMenuIsThePopupMenu() {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
+                            form->Memo1->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(form->Memo1->viewport(), &event);
+    QTRY_VERIFY(form->PopupMenu1.Menu->isVisible());
+    form->PopupMenu1.Menu->close();
+}
+
+QTEST_MAIN(ConsoleEditingTest)
+#include "ConsoleEditingTest.moc"

@@ -1,0 +1,176 @@
+// Enter, the answer lines below the input, the next prompt and the recall of the last input.
+
+#include "WindowTestSupport.h"
+
+using namespace windowtest;
+
+class ConsoleEnterTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { form = openMainForm(); }
+    void cleanup() { form.reset(); }
+
+    void startLayout();
+    void enterAppendsAnswer_data();
+    void enterAppendsAnswer();
+    void emptyInputOpensNewPrompt();
+    void betweenKeyDownAndKeyUp();
+    void tooLongInputBetweenKeyDownAndKeyUp();
+    void enterInTheMiddleOfTheInput();
+    void answersUseDisplaySettings();
+    void recallBringsBackLastInput_data();
+    void recallBringsBackLastInput();
+    void firstOtherKeyDisarmsRecall_data();
+    void firstOtherKeyDisarmsRecall();
+    void recallAfterTooLongInput();
+
+private:
+    ConfigFolder config;
+    std::unique_ptr<TMainForm> form;
+};
+
+void ConsoleEnterTest::startLayout() {
+    QCOMPARE(consoleText(*form), QStringLiteral("\n? "));
+    QCOMPARE(caretPosition(*form), 3);
+    QVERIFY(form->InputText.isEmpty());
+    QCOMPARE(form->InputStart(), 3);
+    QVERIFY(!form->Memo1->isReadOnly());
+    QVERIFY(form->Memo1->hasFocus());
+}
+
+void ConsoleEnterTest::enterAppendsAnswer_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QStringList>("answer");
+    const QString longest = QStringLiteral("1") + QStringLiteral("+1").repeated(127);
+    QTest::newRow("value") << "1+2" << QStringList{"= 3"};
+    QTest::newRow("two statements") << "1+2;2*5" << QStringList{"= 3", "= 10"};
+    QTest::newRow("wrong place after a neighbour")
+        << "2+"
+        << QStringList{"! Syntax is wrong, because of ...", "! 2\u2198+",
+                       "\u2192 2 + : Wrong Place of +"};
+    QTest::newRow("wrong place first")
+        << "+2"
+        << QStringList{"! Syntax is wrong, because of ...", "! \u2198+2", "\u2192 + : Wrong Place"};
+    QTest::newRow("infinity") << "1/0" << QStringList{"= +\u221E"};
+    QTest::newRow("255 characters") << longest << QStringList{"= 128"};
+    QTest::newRow("256 characters")
+        << longest + u'0'
+        << QStringList{"! The expression is too long. It can not be longer than 255 characters !"};
+}
+
+void ConsoleEnterTest::enterAppendsAnswer() {
+    QFETCH(QString, input);
+    QFETCH(QStringList, answer);
+    enter(*form, input);
+    const QString expected =
+        QStringLiteral("\n? ") + input + u'\n' + answer.join(u'\n') + QStringLiteral("\n \n? ");
+    QCOMPARE(consoleText(*form), expected);
+    QCOMPARE(caretPosition(*form), expected.size());
+    QCOMPARE(form->LastInput, input);
+    QVERIFY(form->InputText.isEmpty());
+    QVERIFY(!form->EnterPending);
+    QVERIFY(!form->Memo1->isReadOnly());
+    QCOMPARE(panel(*form, 0), QStringLiteral(" L: 0"));
+    QCOMPARE(panel(*form, 3), QStringLiteral(" P: 1"));
+    QCOMPARE(panel(*form, 4), QStringLiteral(" Ln: %1").arg(answer.size() + 3));
+}
+
+void ConsoleEnterTest::emptyInputOpensNewPrompt() {
+    enter(*form, QStringLiteral("7"));
+    key(*form, Qt::Key_Return);
+    QCOMPARE(consoleText(*form), QStringLiteral("\n? 7\n= 7\n \n? \n? "));
+    QVERIFY(form->LastInput.isEmpty());
+    QVERIFY(!form->EnterPending);
+    QCOMPARE(panel(*form, 0), QStringLiteral(" L: 0"));
+}
+
+// Between the key-down and the key-up the last line is the separator line.
+void ConsoleEnterTest::betweenKeyDownAndKeyUp() {
+    type(*form, QStringLiteral("1+2"));
+    QTest::keyPress(form->Memo1, Qt::Key_Return);
+    QCOMPARE(consoleText(*form), QStringLiteral("\n? 1+2\n= 3\n \n"));
+    QVERIFY(form->InputText.isEmpty());
+    QVERIFY(!form->EnterPending);
+    QVERIFY(form->RecallArmed);
+    QCOMPARE(panel(*form, 0), QStringLiteral(" L: -1"));
+    QTest::keyRelease(form->Memo1, Qt::Key_Return);
+    QCOMPARE(consoleText(*form), QStringLiteral("\n? 1+2\n= 3\n \n? "));
+    QCOMPARE(panel(*form, 0), QStringLiteral(" L: 0"));
+}
+
+// A too long input ends the key-down early: the evaluation never completes, so the flag stays
+// until the key-up and the panels are not refreshed before it.
+void ConsoleEnterTest::tooLongInputBetweenKeyDownAndKeyUp() {
+    type(*form, QStringLiteral("1").repeated(256));
+    QTest::keyPress(form->Memo1, Qt::Key_Return);
+    QVERIFY(form->EnterPending);
+    QCOMPARE(panel(*form, 0), QStringLiteral(" L: 256"));
+    QVERIFY(consoleText(*form).endsWith(QStringLiteral("255 characters !\n \n")));
+    QTest::keyRelease(form->Memo1, Qt::Key_Return);
+    QVERIFY(!form->EnterPending);
+    QCOMPARE(panel(*form, 0), QStringLiteral(" L: 0"));
+    QVERIFY(consoleText(*form).endsWith(QStringLiteral("255 characters !\n \n? ")));
+}
+
+// The whole input is evaluated wherever the caret stands, and the input line keeps it whole.
+void ConsoleEnterTest::enterInTheMiddleOfTheInput() {
+    type(*form, QStringLiteral("12+3"));
+    key(*form, Qt::Key_Left);
+    key(*form, Qt::Key_Left);
+    key(*form, Qt::Key_Return);
+    QCOMPARE(consoleText(*form), QStringLiteral("\n? 12+3\n= 15\n \n? "));
+}
+
+void ConsoleEnterTest::answersUseDisplaySettings() {
+    form->Settings.ExpSymbol = 0;
+    form->Settings.NumeralStyle = 1;
+    enter(*form, QStringLiteral("10^20"));
+    QCOMPARE(lastLineText(*form), QStringLiteral("? "));
+    QVERIFY(consoleText(*form).contains(QStringLiteral("\n= \u06F1#\u06F2\u06F0\n")));
+}
+
+void ConsoleEnterTest::recallBringsBackLastInput_data() {
+    QTest::addColumn<Qt::Key>("recallKey");
+    QTest::newRow("Down") << Qt::Key_Down;
+    QTest::newRow("Right") << Qt::Key_Right;
+}
+
+void ConsoleEnterTest::recallBringsBackLastInput() {
+    QFETCH(Qt::Key, recallKey);
+    enter(*form, QStringLiteral("4*5"));
+    key(*form, recallKey);
+    QCOMPARE(lastLineText(*form), QStringLiteral("? 4*5"));
+    QCOMPARE(form->InputText, QStringLiteral("4*5"));
+    QCOMPARE(caretPosition(*form), consoleText(*form).size());
+    QVERIFY(!form->RecallArmed);
+    QVERIFY(!form->Memo1->isReadOnly());
+    key(*form, Qt::Key_Return);
+    QVERIFY(consoleText(*form).endsWith(QStringLiteral("? 4*5\n= 20\n \n? 4*5\n= 20\n \n? ")));
+}
+
+void ConsoleEnterTest::firstOtherKeyDisarmsRecall_data() {
+    QTest::addColumn<Qt::Key>("firstKey");
+    QTest::newRow("Shift") << Qt::Key_Shift;
+    QTest::newRow("Ctrl") << Qt::Key_Control;
+    QTest::newRow("Left") << Qt::Key_Left;
+}
+
+void ConsoleEnterTest::firstOtherKeyDisarmsRecall() {
+    QFETCH(Qt::Key, firstKey);
+    enter(*form, QStringLiteral("4*5"));
+    key(*form, firstKey);
+    QVERIFY(!form->RecallArmed);
+    key(*form, Qt::Key_Down);
+    QCOMPARE(lastLineText(*form), QStringLiteral("? "));
+}
+
+void ConsoleEnterTest::recallAfterTooLongInput() {
+    const QString tooLong = QStringLiteral("2").repeated(300);
+    enter(*form, tooLong);
+    key(*form, Qt::Key_Down);
+    QCOMPARE(form->InputText, tooLong);
+}
+
+QTEST_MAIN(ConsoleEnterTest)
+#include "ConsoleEnterTest.moc"

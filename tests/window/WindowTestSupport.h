@@ -1,0 +1,81 @@
+#pragma once
+
+// Shared by the window's test programs: a settings folder of the suite's own, a shown and
+// active main window, and short ways to read the console and drive it with keys and clicks.
+
+#include "console/ConsoleLines.h"
+#include "console/MainUnit.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <memory>
+
+namespace windowtest {
+
+// Points the settings store at a fresh folder for as long as it lives.
+class ConfigFolder {
+public:
+    ConfigFolder() { qputenv("XDG_CONFIG_HOME", m_dir.path().toLocal8Bit()); }
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// A main window as the program shows it: visible, active, the console focused.
+inline std::unique_ptr<TMainForm> openMainForm() {
+    auto form = std::make_unique<TMainForm>();
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    if (!QTest::qWaitForWindowActive(form.get())) qWarning("the main window did not activate");
+    return form;
+}
+
+inline QString consoleText(const TMainForm& form) {
+    return form.Memo1->toPlainText();
+}
+
+inline QString lastLineText(const TMainForm& form) {
+    return calcorella::lastLine(*form.Memo1->document()).text();
+}
+
+inline int caretPosition(const TMainForm& form) {
+    return form.Memo1->textCursor().position();
+}
+
+inline QString panel(const TMainForm& form, int index) {
+    return form.Panels[static_cast<std::size_t>(index)]->text();
+}
+
+inline void type(TMainForm& form, const QString& text) {
+    QTest::keyClicks(form.Memo1, text);
+}
+
+inline void key(TMainForm& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(form.Memo1, key, modifiers);
+}
+
+// Types text behind the prompt and presses Enter.
+inline void enter(TMainForm& form, const QString& text) {
+    type(form, text);
+    key(form, Qt::Key_Return);
+}
+
+// Places the caret, as the control does, where the mouse clicks at offset.
+inline void clickAt(TMainForm& form, int offset) {
+    QTextCursor cursor(form.Memo1->document());
+    cursor.setPosition(offset);
+    const QPoint point = form.Memo1->cursorRect(cursor).center();
+    QTest::mouseClick(form.Memo1->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+}
+
+// Selects count characters from the caret to the left, as Shift+Left does.
+inline void selectLeft(TMainForm& form, int count) {
+    for (int i = 0; i < count; ++i) key(form, Qt::Key_Left, Qt::ShiftModifier);
+}
+
+} // namespace windowtest
