@@ -9,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -35,6 +36,7 @@ class ConsoleLookDialogsTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void cleanup();
     void seamsReplaceTheDialogs();
     void colorDialog_data();
@@ -44,6 +46,11 @@ private Q_SLOTS:
     void fontDialogKeepsTheStyle_data();
     void fontDialogKeepsTheStyle();
 };
+
+// The colour dialog keeps its custom colours in the user's Qt settings; keep them out of them.
+void ConsoleLookDialogsTest::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+}
 
 void ConsoleLookDialogsTest::cleanup() {
     calcorella::setColorPicker({});

@@ -254,22 +254,25 @@ void FormatFormTest::okStoresTheLists() {
 }
 
 void FormatFormTest::cancelAndCloseBoxStoreNothing_data() {
-    QTest::addColumn<bool>("byCloseBox");
-    QTest::newRow("Cancel") << false;
-    QTest::newRow("close box") << true;
+    QTest::addColumn<QString>("closedBy");
+    QTest::newRow("Cancel") << "Cancel";
+    QTest::newRow("close box") << "close box";
+    QTest::newRow("Esc, as the close box") << "Esc";
 }
 
 void FormatFormTest::cancelAndCloseBoxStoreNothing() {
-    QFETCH(bool, byCloseBox);
+    QFETCH(QString, closedBy);
     const Positions before{2, 5, 10};
     OpenDialog open(before);
     pick(open.form.ComboBox1, 1);
     pick(open.form.ComboBox2, 3);
     pick(open.form.ComboBox3, 2);
-    if (byCloseBox) {
-        open.form.close();
-    } else {
+    if (closedBy == u"Cancel") {
         QTest::mouseClick(open.form.Button2, Qt::LeftButton);
+    } else if (closedBy == u"Esc") {
+        QTest::keyClick(open.form.ComboBox3, Qt::Key_Escape);
+    } else {
+        open.form.close();
     }
     QVERIFY(open.form.isHidden());
     QCOMPARE(stored(open.settings), before);
