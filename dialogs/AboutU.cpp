@@ -52,7 +52,8 @@ TAboutForm::TAboutForm(const QString& webAddress, qreal dotsPerInch, QWidget* pa
     Label3->setObjectName(QStringLiteral("Label3"));
     setAttribute(Qt::WA_DeleteOnClose);
     FormCreate();
-    move(screen()->availableGeometry().center() - rect().center());
+    if (const QScreen* shown = screen())
+        move(shown->availableGeometry().center() - rect().center());
 }
 
 int TAboutForm::scaled(int designPixels) const {
