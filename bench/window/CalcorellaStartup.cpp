@@ -1,0 +1,16 @@
+// The window program's start, as app/main.cpp does it, up to the first prompt on the screen.
+
+#include "StartupProbe.h"
+#include "console/MainUnit.h"
+
+#include <QIcon>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Calcorella"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.quorvanthesoft.Calcorella"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/calcorella.svg")));
+    TMainForm MainForm;
+    MainForm.show();
+    return startupprobe::report(MainForm);
+}
