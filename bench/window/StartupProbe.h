@@ -2,7 +2,8 @@
 
 // Start-up probe shared by the two start-up programs: once the window is on the screen and
 // painted, prints the milliseconds since START_NS (the launch time in nanoseconds since the
-// epoch, set by the caller) and the resident memory after a short rest, then ends.
+// epoch, set by the caller), the processor time the process has used so far (steadier than the
+// wall clock on a busy machine), and the resident memory after a short rest; then ends.
 
 #include <QApplication>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QWidget>
 #include <chrono>
 #include <cstdio>
+#include <sys/resource.h>
 
 namespace startupprobe {
 
@@ -22,6 +24,13 @@ inline long residentKilobytes() {
     return -1;
 }
 
+inline double processorMilliseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 inline int report(QWidget& window) {
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
     window.repaint();
@@ -29,8 +38,9 @@ inline int report(QWidget& window) {
     const long long startNs = qEnvironmentVariable("START_NS").toLongLong();
     const double startupMs =
         (std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() - startNs) / 1e6;
+    const double processorMs = processorMilliseconds();
     QTest::qWait(300);
-    std::printf("%.1f %ld\n", startupMs, residentKilobytes());
+    std::printf("%.1f %.1f %ld\n", startupMs, processorMs, residentKilobytes());
     return 0;
 }
 

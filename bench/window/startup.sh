@@ -16,21 +16,25 @@ cmake --build "$build" --target calcorella_startup_probe bare_window_startup_pro
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-declare -A ms kb
-for program in calcorella_startup_probe bare_window_startup_probe; do ms[$program]=; kb[$program]=; done
+programs=(calcorella_startup_probe bare_window_startup_probe)
+declare -A wall cpu kb
 for ((i = 0; i < runs; i++)); do
-  for program in calcorella_startup_probe bare_window_startup_probe; do
-    read -r t m < <(START_NS=$(date +%s%N) "$build/bench/window/$program" 2>/dev/null)
-    ms[$program]+="$t"$'\n'
+  for program in "${programs[@]}"; do
+    read -r w c m < <(START_NS=$(date +%s%N) "$build/bench/window/$program" 2>/dev/null)
+    wall[$program]+="$w"$'\n'
+    cpu[$program]+="$c"$'\n'
     kb[$program]+="$m"$'\n'
   done
 done
 
-c_ms=$(printf '%s' "${ms[calcorella_startup_probe]}" | median)
-b_ms=$(printf '%s' "${ms[bare_window_startup_probe]}" | median)
-c_kb=$(printf '%s' "${kb[calcorella_startup_probe]}" | median)
-b_kb=$(printf '%s' "${kb[bare_window_startup_probe]}" | median)
-printf '%-22s %12s %12s %8s\n' "median of $runs runs" calcorella "bare window" ratio
-awk -v c="$c_ms" -v b="$b_ms" 'BEGIN { printf "%-22s %12.1f %12.1f %8.2f\n", "start-up to prompt ms", c, b, c / b }'
-awk -v c="$c_kb" -v b="$b_kb" 'BEGIN { printf "%-22s %12d %12d %8.2f\n", "resident memory KiB", c, b, c / b }'
-echo "goal: both ratios <= 1.3"
+row() { # label, format, the two series
+  local a b
+  a=$(printf '%s' "$3" | median)
+  b=$(printf '%s' "$4" | median)
+  awk -v l="$1" -v f="$2" -v a="$a" -v b="$b" 'BEGIN { printf "%-26s " f " " f " %8.2f\n", l, a, b, a / b }'
+}
+printf '%-26s %12s %12s %8s\n' "median of $runs runs" calcorella "bare window" ratio
+row "start-up to prompt, ms" "%12.1f" "${wall[${programs[0]}]}" "${wall[${programs[1]}]}"
+row "processor time to it, ms" "%12.1f" "${cpu[${programs[0]}]}" "${cpu[${programs[1]}]}"
+row "resident memory, KiB" "%12d" "${kb[${programs[0]}]}" "${kb[${programs[1]}]}"
+echo "goal: ratios <= 1.3"
