@@ -21,8 +21,10 @@ void TMainForm::Syntax1Click() {
 
 // At most one About box: it deletes itself when it loses activation, which empties AboutForm.
 void TMainForm::About1Click() {
-    if (!AboutForm) AboutForm = new TAboutForm(WebAddress, screen()->logicalDotsPerInch(), this);
-    AboutForm->setWindowFlag(Qt::WindowStaysOnTopHint);
+    if (!AboutForm) {
+        AboutForm = new TAboutForm(WebAddress, screen()->logicalDotsPerInch(), this);
+        AboutForm->setWindowFlag(Qt::WindowStaysOnTopHint);
+    }
     AboutForm->show();
 }
 

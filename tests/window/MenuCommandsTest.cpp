@@ -293,8 +293,16 @@ void MenuCommandsTest::selectAll() {
     }
 }
 
-// One level: a second Undo redoes; a third undoes again. Only the last edit is ever undone.
+// One level: a second Undo redoes; a third undoes again. Only the last edit is ever undone; a
+// run of typing is one edit.
 void MenuCommandsTest::undoHasOneLevel() {
+    type(*form, QStringLiteral("98"));
+    item(*form, "Undo2")->trigger();
+    QVERIFY(form->InputText.isEmpty());
+    item(*form, "Undo2")->trigger();
+    QCOMPARE(form->InputText, QStringLiteral("98"));
+    key(*form, Qt::Key_Backspace);
+    key(*form, Qt::Key_Backspace);
     type(*form, QStringLiteral("12"));
     key(*form, Qt::Key_Left);
     type(*form, QStringLiteral("3"));
