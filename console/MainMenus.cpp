@@ -115,9 +115,7 @@ void TMainForm::attachMenuShortcuts() {
         item->setShortcut(sequence);
         item->setShortcutContext(Qt::WidgetShortcut);
         auto* shortcut = new QShortcut(sequence, this);
-        QAction* menuItem = item;
-        connect(shortcut, &QShortcut::activated, this,
-                [this, menuItem] { menuShortcut(menuItem); });
+        connect(shortcut, &QShortcut::activated, this, [this, item] { menuShortcut(item); });
         keys.append(sequence);
     }
     Memo1->setMenuShortcuts(keys);

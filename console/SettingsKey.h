@@ -24,7 +24,6 @@ struct StoredValue {
 
 class SettingsKey {
 public:
-    bool valueExists(QStringView name) const { return find(name) != nullptr; }
     // Nothing when the value is missing or not a string.
     std::optional<QString> readString(QStringView name) const;
     // Nothing when the value is missing or not an integer.

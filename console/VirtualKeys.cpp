@@ -6,13 +6,11 @@ namespace calcorella::vk {
 
 namespace {
 
-// Keys of the numeric keypad that have codes of their own; with Num Lock off the keypad sends
-// the navigation keys, which share the main keys' codes.
+// Keys of the numeric keypad whose codes the console tells apart from the main keys'; with Num
+// Lock off the keypad sends the navigation keys, which share the main keys' codes.
 int keypadKey(int qtKey) {
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return Numpad0 + (qtKey - Qt::Key_0);
     switch (qtKey) {
-    case Qt::Key_Asterisk: return Multiply;
-    case Qt::Key_Plus: return Add;
     case Qt::Key_Minus: return Subtract;
     case Qt::Key_Period:
     case Qt::Key_Comma: return Decimal;
@@ -29,10 +27,8 @@ int mainKey(int qtKey) {
     case Qt::Key_Enter: return Return;
     case Qt::Key_Shift: return Shift;
     case Qt::Key_Control: return Control;
-    case Qt::Key_Alt: return Menu;
     case Qt::Key_PageUp: return Prior;
     case Qt::Key_PageDown: return Next;
-    case Qt::Key_End: return End;
     case Qt::Key_Home: return Home;
     case Qt::Key_Left: return Left;
     case Qt::Key_Up: return Up;

@@ -64,7 +64,8 @@ void SettingsFileTest::readsTypedValues() {
     QFETCH(QVariant, asInteger);
     const auto key = parseSettingsFile("; comment\n\n" + Header + line + '\n');
     QVERIFY(key.has_value());
-    QVERIFY(key->valueExists(name));
+    QCOMPARE(key->values().size(), std::size_t(1));
+    QCOMPARE(key->values().front().name, name);
     const std::optional<QString> text = key->readString(name);
     QCOMPARE(text.has_value(), asString.isValid());
     if (text) QCOMPARE(*text, asString.toString());
