@@ -1,0 +1,74 @@
+// Arbitrary bytes as the settings file. Whatever the bytes, the outcome is the defaults or the
+// defaults with a prefix of the stored values read over them, in the fixed reading order.
+
+#include "console/ColorRef.h"
+#include "console/SettingsFile.h"
+#include "console/StoredSettings.h"
+
+#include <QGuiApplication>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+using namespace calcorella;
+
+void require(bool condition) {
+    if (!condition) std::abort();
+}
+
+// How many of the values read in order before the look's font size are there with their type.
+int readablePrefix(const SettingsKey& key) {
+    if (!key.readInteger(u"E")) return 0;
+    if (!key.readInteger(u"Numeral")) return 1;
+    if (!key.readInteger(u"Color")) return 2;
+    if (!key.readString(u"FontName")) return 3;
+    if (!key.readInteger(u"FontSize")) return 4;
+    if (!key.readInteger(u"FontColor")) return 5;
+    return 6;
+}
+
+void checkPrefixApplied(const SettingsKey& key) {
+    StoredSettings defaults;
+    defaults.look.background = colorFromRef(0x305040);
+    defaults.look.text = colorFromRef(0xF0F0F0);
+    StoredSettings read = defaults;
+    readStoredValues(key, read);
+
+    const int prefix = readablePrefix(key);
+    require(read.ExpSymbol == (prefix >= 1 ? *key.readInteger(u"E") : defaults.ExpSymbol));
+    require(read.NumeralStyle ==
+            (prefix >= 2 ? *key.readInteger(u"Numeral") : defaults.NumeralStyle));
+    require(read.look.background == (prefix >= 3 ? colorFromRef(*key.readInteger(u"Color"))
+                                                 : defaults.look.background));
+    require(read.look.text == (prefix >= 6 ? colorFromRef(*key.readInteger(u"FontColor"))
+                                           : defaults.look.text));
+}
+
+// A key that was read writes back to bytes that read as the same key.
+void checkRoundTrip(const SettingsKey& key) {
+    const QByteArray bytes = serializeSettings(key);
+    const std::optional<SettingsKey> again = parseSettingsFile(bytes);
+    require(again.has_value());
+    require(serializeSettings(*again) == bytes);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static int argc = 1;
+    static char name[] = "fuzz_settings";
+    static char* argv[] = {name, nullptr};
+    static const bool platform = qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(argc, argv);
+    (void)platform;
+
+    const auto key = parseSettingsFile(
+        QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    if (!key) return 0;
+    checkRoundTrip(*key);
+    if (isCurrentVersion(*key)) checkPrefixApplied(*key);
+    return 0;
+}
