@@ -14,6 +14,7 @@ int main(int argc, char* argv[]) {
     window.setCentralWidget(edit);
     window.setStatusBar(new QStatusBar(&window));
     window.resize(624, 502);
+    const startupprobe::FirstPaintWatch watch(*edit->viewport());
     window.show();
-    return startupprobe::report(window);
+    return QApplication::exec();
 }

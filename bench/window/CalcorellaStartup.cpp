@@ -11,6 +11,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("example.quorvanthesoft.Calcorella"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/calcorella.svg")));
     TMainForm MainForm;
+    const startupprobe::FirstPaintWatch watch(*MainForm.Memo1->viewport());
     MainForm.show();
-    return startupprobe::report(MainForm);
+    return QApplication::exec();
 }

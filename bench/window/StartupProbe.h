@@ -1,16 +1,21 @@
 #pragma once
 
-// Start-up probe shared by the two start-up programs: once the window is on the screen and
-// painted, prints the milliseconds since START_NS (the launch time in nanoseconds since the
-// epoch, set by the caller), the processor time the process has used so far (steadier than the
-// wall clock on a busy machine), and the resident memory after a short rest; then ends.
+// Start-up probe shared by the two start-up programs. The end point is the same for both: the
+// first paint of the text edit that shows the prompt, once the event loop has finished that
+// paint pass. Then the probe prints the milliseconds since START_NS (the launch time in
+// nanoseconds since the epoch, set by the caller), the processor time the process has used so
+// far (steadier than the wall clock on a busy machine) and the resident memory after a short
+// rest, and ends. With STARTUP_PROBE_NO_REST set it ends at the end point without printing, so
+// that an instruction count (callgrind) covers the start-up only.
 
 #include <QApplication>
+#include <QEvent>
 #include <QFile>
-#include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <sys/resource.h>
 
 namespace startupprobe {
@@ -31,17 +36,36 @@ inline double processorMilliseconds() {
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
-inline int report(QWidget& window) {
-    if (!QTest::qWaitForWindowExposed(&window)) return 1;
-    window.repaint();
+inline double millisecondsSinceLaunch() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     const long long startNs = qEnvironmentVariable("START_NS").toLongLong();
-    const double startupMs =
-        (std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() - startNs) / 1e6;
-    const double processorMs = processorMilliseconds();
-    QTest::qWait(300);
-    std::printf("%.1f %.1f %ld\n", startupMs, processorMs, residentKilobytes());
-    return 0;
+    return (std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() - startNs) / 1e6;
 }
+
+// Takes the figures when the event loop comes back after the first paint of the watched widget;
+// made before the window is shown.
+class FirstPaintWatch : public QObject {
+public:
+    explicit FirstPaintWatch(QWidget& promptView) { promptView.installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, &FirstPaintWatch::reached);
+        }
+        return false;
+    }
+
+private:
+    void reached() {
+        if (qEnvironmentVariableIsSet("STARTUP_PROBE_NO_REST")) std::_Exit(0);
+        const double startupMs = millisecondsSinceLaunch();
+        const double processorMs = processorMilliseconds();
+        QTimer::singleShot(300, this, [=] {
+            std::printf("%.1f %.1f %ld\n", startupMs, processorMs, residentKilobytes());
+            QCoreApplication::quit();
+        });
+    }
+};
 
 } // namespace startupprobe
