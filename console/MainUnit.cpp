@@ -4,7 +4,9 @@
 #include "console/ConsoleLook.h"
 #include "dialogs/FormatFormUnit.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLocale>
@@ -106,11 +108,15 @@ void TMainForm::FormCreate() {
     checkStyleItems();
 }
 
-// Panels 0 to 4 are as wide as " W 00000 " in the status bar's 12-point Tahoma (or what the
-// system has in its place), plus their frames.
+// Panels 0 to 4 are as wide as " W 00000 " in the status bar's 12-point Tahoma, plus their
+// frames. Without Tahoma the desktop's own interface font takes its place: asking the font
+// database for the installed families is cheap, while a missing family costs a full search for
+// substitutes before the first prompt can show.
 void TMainForm::sizeStatusPanels() {
-    QFont font(QStringLiteral("Tahoma"), 12);
-    font.setStyleHint(QFont::SansSerif);
+    const QString tahoma = QStringLiteral("Tahoma");
+    QFont font = QApplication::font();
+    if (QFontDatabase::families().contains(tahoma)) font.setFamily(tahoma);
+    font.setPointSize(12);
     StatusBar1->setFont(font);
     const int textWidth = QFontMetrics(font).horizontalAdvance(QStringLiteral(" W 00000 "));
     for (std::size_t i = 0; i + 1 < Panels.size(); ++i)
