@@ -27,6 +27,10 @@ QFont dialogFont(int pixelSize) {
     return font;
 }
 
+// The labels' designed places, in the order Label1, Label2, Label3.
+constexpr std::array<QRect, 3> LabelDesigns{QRect(36, 23, 38, 13), QRect(28, 53, 46, 13),
+                                            QRect(44, 83, 30, 13)};
+
 // Keeps the label's right edge where it was designed, widening it to the left when the
 // fallback font needs more room than the design allowed.
 void placeRightAligned(QLabel* label, const QRect& design) {
@@ -56,28 +60,21 @@ TFormatForm::TFormatForm(calcorella::DisplaySettings& settings, QWidget* parent)
       Button3(makeControl<QPushButton>(this, "Button3")), m_settings(settings) {
     setObjectName(QStringLiteral("FormatForm"));
     setWindowTitle(QStringLiteral("Format of Floting-Point Numbers"));
-    setFont(dialogFont(11));
     setFixedSize(250, 173);
 
     Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Bevel1->setGeometry(8, 8, 234, 114);
 
-    const std::array<std::pair<QLabel*, QRect>, 3> labels{{
-        {Label1, QRect(36, 23, 38, 13)},
-        {Label2, QRect(28, 53, 46, 13)},
-        {Label3, QRect(44, 83, 30, 13)},
-    }};
     Label1->setText(QStringLiteral("Format:"));
     Label2->setText(QStringLiteral("Precision:"));
     Label3->setText(QStringLiteral("Digits:"));
-    for (const auto& [label, design] : labels) {
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        placeRightAligned(label, design);
+    for (std::size_t i = 0; i < labels().size(); ++i) {
+        labels()[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        labels()[i]->setGeometry(LabelDesigns[i]);
     }
 
     int top = 18;
     for (QComboBox* list : {ComboBox1, ComboBox2, ComboBox3}) {
-        list->setFont(dialogFont(13));
         list->setGeometry(80, top, 145, 24);
         top += 30;
     }
@@ -109,6 +106,26 @@ TFormatForm::TFormatForm(calcorella::DisplaySettings& settings, QWidget* parent)
 
     FormCreate();
     selectPositions(m_settings.FloatFormat, m_settings.FloatPrecision, m_settings.FloatDigits);
+}
+
+// The program creates the dialog at start-up, long before anyone opens it, so the work that
+// needs the font database -- the fonts and the labels' widths in them -- waits until the dialog
+// is first shown. (Polishing comes too early: showing the main window polishes the dialog too.)
+void TFormatForm::showEvent(QShowEvent* event) {
+    if (!m_fontsApplied) applyFonts();
+    m_fontsApplied = true;
+    QDialog::showEvent(event);
+}
+
+void TFormatForm::applyFonts() {
+    setFont(dialogFont(11));
+    for (QComboBox* list : {ComboBox1, ComboBox2, ComboBox3}) list->setFont(dialogFont(13));
+    for (std::size_t i = 0; i < labels().size(); ++i)
+        placeRightAligned(labels()[i], LabelDesigns[i]);
+}
+
+std::array<QLabel*, 3> TFormatForm::labels() const {
+    return {Label1, Label2, Label3};
 }
 
 void TFormatForm::selectPositions(int format, int precision, int digits) {

@@ -6,6 +6,7 @@
 #include "console/DisplaySettings.h"
 
 #include <QDialog>
+#include <array>
 #include <functional>
 
 class QComboBox;
@@ -36,7 +37,12 @@ public:
     QPushButton* Button2;
     QPushButton* Button3;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void applyFonts();
+    std::array<QLabel*, 3> labels() const;
     void FormCreate();
     void ComboBox1Change();
     void ComboBox3Change();
@@ -45,4 +51,5 @@ private:
     void Button3Click();
 
     calcorella::DisplaySettings& m_settings;
+    bool m_fontsApplied = false;
 };

@@ -93,6 +93,7 @@ private Q_SLOTS:
 void FormatFormTest::designedLayout() {
     DisplaySettings settings;
     TFormatForm form(settings);
+    form.show(); // fonts and label widths are set when the dialog is first shown
     QCOMPARE(form.windowTitle(), QStringLiteral("Format of Floting-Point Numbers"));
     QCOMPARE(form.size(), QSize(250, 173));
     QCOMPARE(form.minimumSize(), form.maximumSize());
