@@ -108,10 +108,11 @@ void TMainForm::createMainEditMenu() {
 void TMainForm::attachMenuShortcuts() {
     const TEditMenuItems& e = MainMenu1.Edit1;
     QList<QKeySequence> keys;
-    for (const auto& [item, key] :
+    for (const auto& entry :
          {std::pair{e.Undo, Qt::Key_Z}, std::pair{e.Cut, Qt::Key_X}, std::pair{e.Copy, Qt::Key_C},
           std::pair{e.Paste, Qt::Key_V}, std::pair{e.SelectAll, Qt::Key_A}}) {
-        const QKeySequence sequence(Qt::CTRL | key);
+        QAction* item = entry.first; // clang 14 cannot capture a structured binding
+        const QKeySequence sequence(Qt::CTRL | entry.second);
         item->setShortcut(sequence);
         item->setShortcutContext(Qt::WidgetShortcut);
         auto* shortcut = new QShortcut(sequence, this);
