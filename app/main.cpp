@@ -10,7 +10,10 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Calcorella"));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.quorvanthesoft.Calcorella"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/calcorella.svg")));
+    QIcon icon;
+    for (const int size : {16, 32})
+        icon.addFile(QStringLiteral(":/icons/calcorella-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
     TMainForm MainForm;
     MainForm.show();
     return QApplication::exec();
