@@ -10,8 +10,14 @@
 
 namespace vk = calcorella::vk;
 
+// Only the text ends with a line break, and only until the key-up writes the prompt there.
+bool TMainForm::promptPending() const {
+    return calcorella::endsWithLineBreak(*Memo1->document());
+}
+
+// While Enter is still down, the last line is the separator line: the recall would replace it.
 void TMainForm::recallStep(int key) {
-    if (RecallArmed && (key == vk::Right || key == vk::Down)) {
+    if (RecallArmed && !promptPending() && (key == vk::Right || key == vk::Down)) {
         Memo1->undoLevel().programWrite([this] {
             const int last = calcorella::lastLine(*Memo1->document()).blockNumber();
             calcorella::replaceLine(*Memo1, last, calcorella::Prompt.toString() + LastInput);

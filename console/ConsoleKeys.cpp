@@ -44,6 +44,13 @@ void TMainForm::Memo1KeyPress(QChar& key) {
     key = calcorella::typedDigit(key, Settings.NumeralStyle);
 }
 
+// An arrow key's move is followed at once, not only when the key comes up: a key pressed while
+// it is still held down would otherwise write where the caret went, into the prompt or the
+// history.
+void TMainForm::Memo1KeyActed(int key) {
+    if (isNavigationKey(key)) followCaretAfterMove();
+}
+
 void TMainForm::Memo1KeyUp(int key, Qt::KeyboardModifiers) {
     if (isNavigationKey(key)) followCaretAfterMove();
     if (key == vk::Return) enterKeyUp();
@@ -97,14 +104,15 @@ void TMainForm::generalPath(int& key, Qt::KeyboardModifiers shift) {
     if (key == vk::Prior || key == vk::Next) key = vk::None;
     if (shift & Qt::ControlModifier) ctrlStep(key);
     if (key == vk::Return && !enterKeyDown()) return;
-    if (EnterPending) Memo1->setConsoleReadOnly(true);
+    if (EnterPending || promptPending()) Memo1->setConsoleReadOnly(true);
     UpdateStatusBar();
 }
 
-// With Ctrl held a selection collapses to its start; a symbol key inserts its symbol there.
+// With Ctrl held a selection collapses to its start; a symbol key inserts its symbol there,
+// unless Enter is still down.
 void TMainForm::ctrlStep(int key) {
     calcorella::setSelectionLength(*Memo1, 0);
     const QChar symbol = calcorella::ctrlSymbol(key);
-    if (symbol.isNull()) return;
+    if (symbol.isNull() || promptPending()) return;
     Memo1->undoLevel().programWrite([this, symbol] { Memo1->insertPlainText(QString(symbol)); });
 }

@@ -4,6 +4,7 @@
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 
 using calcorella::ConsoleEvents;
@@ -14,6 +15,34 @@ namespace {
 // Ctrl combinations type no character; AltGr (Ctrl+Alt) does.
 bool typesNoCharacter(Qt::KeyboardModifiers modifiers) {
     return (modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier);
+}
+
+// Line feed, vertical tab, form feed, carriage return, next line, line and paragraph
+// separator, and the two frame marks with which the document would open a new block.
+bool isLineBreak(QChar c) {
+    switch (c.unicode()) {
+    case u'\n':
+    case u'\v':
+    case u'\f':
+    case u'\r':
+    case u'\u0085':
+    case u'\u2028':
+    case u'\u2029':
+    case u'\uFDD0':
+    case u'\uFDD1': return true;
+    default: return false;
+    }
+}
+
+// Every line break a blank, a CR LF pair one blank.
+QString oneLine(const QString& text) {
+    QString line;
+    line.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') continue;
+        line += isLineBreak(text[i]) ? QChar(u' ') : text[i];
+    }
+    return line;
 }
 
 } // namespace
@@ -68,6 +97,7 @@ void TConsoleMemo::keyPressEvent(QKeyEvent* event) {
     }
     QKeyEvent forwarded = controlKeyEvent(*event, key);
     QPlainTextEdit::keyPressEvent(&forwarded);
+    m_events.Memo1KeyActed(key);
     event->setAccepted(forwarded.isAccepted());
 }
 
@@ -102,4 +132,12 @@ void TConsoleMemo::mouseReleaseEvent(QMouseEvent* event) {
 
 void TConsoleMemo::contextMenuEvent(QContextMenuEvent* event) {
     m_events.PopupMenu1Popup(event->globalPos());
+}
+
+// A pasted text stays on the input line: its line breaks would move the input onto new lines
+// and leave the old input line, prompt and all, in the history above.
+void TConsoleMemo::insertFromMimeData(const QMimeData* source) {
+    QMimeData line;
+    line.setText(oneLine(source->text()));
+    QPlainTextEdit::insertFromMimeData(&line);
 }

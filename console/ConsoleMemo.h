@@ -19,6 +19,8 @@ public:
     // key is a virtual-key code; setting it to 0 swallows the key.
     virtual void Memo1KeyDown(int& key, Qt::KeyboardModifiers shift) = 0;
     virtual void Memo1KeyPress(QChar& key) = 0;
+    // After the control acted on a key-down that it was handed.
+    virtual void Memo1KeyActed(int key) = 0;
     virtual void Memo1KeyUp(int key, Qt::KeyboardModifiers shift) = 0;
     virtual void Memo1MouseDown(Qt::MouseButton button) = 0;
     virtual void Memo1MouseMove() = 0;
@@ -55,6 +57,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     QKeyEvent controlKeyEvent(const QKeyEvent& event, int key);

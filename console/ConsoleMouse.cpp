@@ -11,8 +11,12 @@ void TMainForm::Memo1MouseDown(Qt::MouseButton button) {
     followClick();
 }
 
+// A drag is followed as it goes, not only when the button comes up: a key pressed meanwhile
+// would otherwise replace a selection reaching back into the history.
 void TMainForm::Memo1MouseMove() {
-    if (MouseSelecting) UpdateStatusBar();
+    if (!MouseSelecting) return;
+    UpdateStatusBar();
+    followClick();
 }
 
 void TMainForm::Memo1MouseUp() {

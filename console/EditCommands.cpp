@@ -10,6 +10,11 @@
 #include <QMimeData>
 #include <QTextCursor>
 
+// The editing commands change nothing while the console is read-only or Enter is still down.
+bool TMainForm::inputWritable() const {
+    return !Memo1->isReadOnly() && !promptPending();
+}
+
 void TMainForm::EditEnabling(const TEditMenuItems& items) {
     const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
     items.Paste->setEnabled(clipboard && clipboard->hasText());
@@ -27,11 +32,11 @@ void TMainForm::menuShortcut(QAction* item) {
 }
 
 void TMainForm::Undo() {
-    if (!Memo1->isReadOnly()) Memo1->undoLevel().undo();
+    if (inputWritable()) Memo1->undoLevel().undo();
 }
 
 void TMainForm::Cut() {
-    if (!Memo1->isReadOnly()) Memo1->cut();
+    if (inputWritable()) Memo1->cut();
 }
 
 void TMainForm::Copy() {
@@ -39,11 +44,11 @@ void TMainForm::Copy() {
 }
 
 void TMainForm::Paste() {
-    if (!Memo1->isReadOnly()) Memo1->paste();
+    if (inputWritable()) Memo1->paste();
 }
 
 void TMainForm::Delete() {
-    if (Memo1->isReadOnly()) return;
+    if (!inputWritable()) return;
     QTextCursor cursor = Memo1->textCursor();
     cursor.removeSelectedText();
     Memo1->setTextCursor(cursor);

@@ -3,10 +3,10 @@
 #include "console/ConsoleSelection.h"
 #include "console/MainUnit.h"
 
-// Nothing happens while the console is read-only. The insertion is the program's own writing:
-// it cannot be undone and leaves nothing to undo.
+// Nothing happens while the console is read-only or Enter is still down. The insertion is the
+// program's own writing: it cannot be undone and leaves nothing to undo.
 void TMainForm::InsertSymbol(const QString& symbol) {
-    if (Memo1->isReadOnly()) return;
+    if (!inputWritable()) return;
     calcorella::setSelectionLength(*Memo1, 0);
     Memo1->undoLevel().programWrite([this, &symbol] { Memo1->insertPlainText(symbol); });
 }

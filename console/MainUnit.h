@@ -81,6 +81,7 @@ private:
     void Memo1Change();
     void Memo1KeyDown(int& key, Qt::KeyboardModifiers shift) override;
     void Memo1KeyPress(QChar& key) override;
+    void Memo1KeyActed(int key) override;
     void Memo1KeyUp(int key, Qt::KeyboardModifiers shift) override;
     void Memo1MouseDown(Qt::MouseButton button) override;
     void Memo1MouseMove() override;
@@ -99,9 +100,13 @@ private:
     void followCaretAfterMove();
     void followClick();
     bool caretInInput(int minimumColumn) const;
+    // Between an Enter's key-down and its key-up: the line Enter opened waits for its prompt,
+    // and nothing the user does may write there or anywhere else.
+    bool promptPending() const;
     void updateCaretPanels();
 
     // Commands.
+    bool inputWritable() const;
     void EditEnabling(const TEditMenuItems& items);
     void menuShortcut(QAction* item);
     void Undo();

@@ -3,6 +3,8 @@
 
 #include "WindowTestSupport.h"
 
+#include <QAction>
+
 using namespace windowtest;
 
 class ConsoleEditingTest : public QObject {
@@ -30,7 +32,11 @@ private Q_SLOTS:
     void typedDigits();
     void keyboardSelectionIntoThePromptProtectsIt_data();
     void keyboardSelectionIntoThePromptProtectsIt();
+    void keysWhileAnArrowIsHeldDown_data();
+    void keysWhileAnArrowIsHeldDown();
     void clickInHistoryAndOnInput();
+    void keysDuringADragIntoTheHistory_data();
+    void keysDuringADragIntoTheHistory();
     void panelsFollowSelection();
     void menuShortcutsNeverReachTheConsole_data();
     void menuShortcutsNeverReachTheConsole();
@@ -234,6 +240,30 @@ void ConsoleEditingTest::keyboardSelectionIntoThePromptProtectsIt() {
     QCOMPARE(lastLineText(*form), QStringLiteral("? ab"));
 }
 
+void ConsoleEditingTest::keysWhileAnArrowIsHeldDown_data() {
+    QTest::addColumn<Qt::Key>("arrow");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Up into the history") << Qt::Key_Up << Qt::KeyboardModifiers();
+    QTest::newRow("Left into the prompt") << Qt::Key_Left << Qt::KeyboardModifiers();
+    QTest::newRow("Shift+Left over the prompt")
+        << Qt::Key_Left << Qt::KeyboardModifiers(Qt::ShiftModifier);
+}
+
+// A letter typed, or a symbol inserted, before the arrow key that moved the caret out of the
+// input comes up changes nothing: the console follows the caret as soon as it has moved.
+void ConsoleEditingTest::keysWhileAnArrowIsHeldDown() {
+    QFETCH(Qt::Key, arrow);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    enter(*form, QStringLiteral("1+2"));
+    const QString before = consoleText(*form);
+    QTest::keyPress(form->Memo1, arrow, modifiers);
+    QVERIFY(form->Memo1->isReadOnly());
+    type(*form, QStringLiteral("x"));
+    form->findChild<QAction*>(QStringLiteral("Pi1"))->trigger();
+    QTest::keyRelease(form->Memo1, arrow, modifiers);
+    QCOMPARE(consoleText(*form), before);
+}
+
 void ConsoleEditingTest::clickInHistoryAndOnInput() {
     enter(*form, QStringLiteral("1+2"));
     type(*form, QStringLiteral("45"));
@@ -250,6 +280,31 @@ void ConsoleEditingTest::clickInHistoryAndOnInput() {
     QCOMPARE(form->InputText, QStringLiteral("45"));
     type(*form, QStringLiteral("x"));
     QCOMPARE(form->InputText, QStringLiteral("45x"));
+}
+
+void ConsoleEditingTest::keysDuringADragIntoTheHistory_data() {
+    QTest::addColumn<QString>("action");
+    for (const char* action : {"letter", "Delete", "Pi"})
+        QTest::newRow(action) << QString::fromLatin1(action);
+}
+
+// While the left button drags a selection from the input back into the history, the console
+// is as read-only as after a click there: nothing typed, deleted or inserted lands. (A Ctrl or
+// Shift key-down already makes it so.)
+void ConsoleEditingTest::keysDuringADragIntoTheHistory() {
+    QFETCH(QString, action);
+    enter(*form, QStringLiteral("1+2"));
+    type(*form, QStringLiteral("45"));
+    const QString before = consoleText(*form);
+    QWidget* view = form->Memo1->viewport();
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, pointAt(*form, form->InputStart() + 1));
+    QTest::mouseMove(view, pointAt(*form, 3));
+    QCOMPARE(form->Memo1->textCursor().selectionStart(), 3);
+    if (action == u"letter") type(*form, QStringLiteral("x"));
+    if (action == u"Delete") key(*form, Qt::Key_Delete);
+    if (action == u"Pi") form->findChild<QAction*>(QStringLiteral("Pi1"))->trigger();
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, pointAt(*form, 3));
+    QCOMPARE(consoleText(*form), before);
 }
 
 void ConsoleEditingTest::panelsFollowSelection() {

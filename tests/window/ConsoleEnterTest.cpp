@@ -2,6 +2,9 @@
 
 #include "WindowTestSupport.h"
 
+#include <QAction>
+#include <QClipboard>
+
 using namespace windowtest;
 
 class ConsoleEnterTest : public QObject {
@@ -17,6 +20,8 @@ private Q_SLOTS:
     void emptyInputOpensNewPrompt();
     void betweenKeyDownAndKeyUp();
     void tooLongInputBetweenKeyDownAndKeyUp();
+    void nothingLandsWhileEnterIsDown_data();
+    void nothingLandsWhileEnterIsDown();
     void enterInTheMiddleOfTheInput();
     void answersUseDisplaySettings();
     void recallBringsBackLastInput_data();
@@ -111,6 +116,45 @@ void ConsoleEnterTest::tooLongInputBetweenKeyDownAndKeyUp() {
     QVERIFY(!form->EnterPending);
     QCOMPARE(panel(*form, 0), QStringLiteral(" L: 0"));
     QVERIFY(consoleText(*form).endsWith(QStringLiteral("255 characters !\n \n? ")));
+}
+
+void ConsoleEnterTest::nothingLandsWhileEnterIsDown_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("expected");
+    const QStringList actions{"letter", "Ctrl+2", "Down", "Undo2", "Paste2", "Pi1"};
+    for (const QString& action : actions) {
+        QTest::addRow("answer, %s", qPrintable(action))
+            << QStringLiteral("1+2") << action << QStringLiteral("\n? 1+2\n= 3\n \n? ");
+        QTest::addRow("empty input, %s", qPrintable(action))
+            << QString() << action << QStringLiteral("\n? \n? ");
+    }
+}
+
+// Between Enter's key-down and its key-up the new line belongs to the next prompt: a key
+// pressed before Enter comes up, a Ctrl symbol (Ctrl held down since before), the recall, and
+// the menu's Undo, Paste and Insert write nothing; the key-up writes the prompt there as always.
+void ConsoleEnterTest::nothingLandsWhileEnterIsDown() {
+    QFETCH(QString, input);
+    QFETCH(QString, action);
+    QFETCH(QString, expected);
+    QGuiApplication::clipboard()->setText(QStringLiteral("9"));
+    type(*form, input);
+    QTest::keyPress(form->Memo1, Qt::Key_Return);
+    if (action == u"letter") type(*form, QStringLiteral("x"));
+    if (action == u"Ctrl+2") {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_2, Qt::ControlModifier, QStringLiteral("2"));
+        QApplication::sendEvent(form->Memo1, &press);
+    }
+    if (action == u"Down") key(*form, Qt::Key_Down);
+    if (action.endsWith(u'2') && action != u"Ctrl+2") {
+        Q_EMIT form->MainMenu1.Edit1.Menu->aboutToShow();
+        form->findChild<QAction*>(action)->trigger();
+    }
+    if (action == u"Pi1") form->findChild<QAction*>(action)->trigger();
+    QTest::keyRelease(form->Memo1, Qt::Key_Return);
+    QCOMPARE(consoleText(*form), expected);
+    QCOMPARE(form->LastInput, input);
 }
 
 // The whole input is evaluated wherever the caret stands, and the input line keeps it whole.

@@ -81,6 +81,8 @@ private Q_SLOTS:
     void undoNeverUndoesProgramWrites();
     void cutCopyPasteDelete();
     void historyCanBeCopiedNotChanged();
+    void pastedLineBreaksBecomeBlanks_data();
+    void pastedLineBreaksBecomeBlanks();
     void clearScreenKeepsEngineState();
     void numeralsCheckMarks_data();
     void numeralsCheckMarks();
@@ -369,6 +371,39 @@ void MenuCommandsTest::historyCanBeCopiedNotChanged() {
         item(*form, name)->trigger();
         QCOMPARE(consoleText(*form), before);
     }
+}
+
+void MenuCommandsTest::pastedLineBreaksBecomeBlanks_data() {
+    QTest::addColumn<QString>("copied");
+    QTest::addColumn<QString>("pasted");
+    QTest::newRow("line feed") << QStringLiteral("a\nb") << QStringLiteral("a b");
+    QTest::newRow("trailing line feed") << QStringLiteral("1+2\n") << QStringLiteral("1+2 ");
+    QTest::newRow("CR LF") << QStringLiteral("x=1\r\ny=2") << QStringLiteral("x=1 y=2");
+    QTest::newRow("CR") << QStringLiteral("3\r4") << QStringLiteral("3 4");
+    QTest::newRow("paragraph separator") << QStringLiteral("5\u20296") << QStringLiteral("5 6");
+    QTest::newRow("line separator") << QStringLiteral("7\u20288") << QStringLiteral("7 8");
+    QTest::newRow("vertical tab, form feed, next line")
+        << QStringLiteral("1\v2\f3\u00854") << QStringLiteral("1 2 3 4");
+    QTest::newRow("frame marks") << QStringLiteral("\uFDD0\uFDD1") << QStringLiteral("  ");
+    QTest::newRow("lines of the history")
+        << QStringLiteral("? 1+2\n= 3\n \n") << QStringLiteral("? 1+2 = 3   ");
+}
+
+// A pasted text stays on the input line, through the menu and through Shift+Insert alike; the
+// history keeps its lines and nothing of the text is lost.
+void MenuCommandsTest::pastedLineBreaksBecomeBlanks() {
+    QFETCH(QString, copied);
+    QFETCH(QString, pasted);
+    enter(*form, QStringLiteral("1+2"));
+    const QString history = consoleText(*form).chopped(2);
+    QGuiApplication::clipboard()->setText(copied);
+    key(*form, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(consoleText(*form), history + QStringLiteral("? ") + pasted);
+    QCOMPARE(form->InputText, pasted);
+    item(*form, "Undo2")->trigger();
+    QVERIFY(form->InputText.isEmpty());
+    key(*form, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(consoleText(*form), history + QStringLiteral("? ") + pasted);
 }
 
 void MenuCommandsTest::clearScreenKeepsEngineState() {

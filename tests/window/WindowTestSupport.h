@@ -65,12 +65,17 @@ inline void enter(TMainForm& form, const QString& text) {
     key(form, Qt::Key_Return);
 }
 
-// Places the caret, as the control does, where the mouse clicks at offset.
-inline void clickAt(TMainForm& form, int offset) {
+// The point of the console's view where a click puts the caret at offset.
+inline QPoint pointAt(const TMainForm& form, int offset) {
     QTextCursor cursor(form.Memo1->document());
     cursor.setPosition(offset);
-    const QPoint point = form.Memo1->cursorRect(cursor).center();
-    QTest::mouseClick(form.Memo1->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    return form.Memo1->cursorRect(cursor).center();
+}
+
+// Places the caret, as the control does, where the mouse clicks at offset.
+inline void clickAt(TMainForm& form, int offset) {
+    QTest::mouseClick(form.Memo1->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      pointAt(form, offset));
 }
 
 // Selects count characters from the caret to the left, as Shift+Left does.
