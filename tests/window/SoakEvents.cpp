@@ -1,0 +1,445 @@
+#include "SoakEvents.h"
+
+#include "console/MainUnit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeySequence>
+#include <QMenu>
+#include <QTest>
+#include <QTextBlock>
+#include <algorithm>
+#include <random>
+
+namespace soak {
+
+namespace {
+
+// Texts another program may have copied: single lines, line breaks of every kind, and more
+// than the engine takes.
+const QStringList ClipboardTexts{
+    QStringLiteral("7"),          QStringLiteral("12+3"),       QStringLiteral("sin(30°)"),
+    QStringLiteral("a\nb"),       QStringLiteral("1+2\n"),      QStringLiteral("\n"),
+    QStringLiteral("x=1\r\ny=2"), QStringLiteral("3\r4"),       QStringLiteral("5\u20296"),
+    QStringLiteral("7\u20288"),   QStringLiteral("? 1+2\n= 3"), QStringLiteral("1+").repeated(130),
+};
+
+const QStringList InsertItems{QStringLiteral("Degree1"),
+                              QStringLiteral("Base10Exponent2"),
+                              QStringLiteral("Pi1"),
+                              QStringLiteral("SqrRoot1"),
+                              QStringLiteral("Sqr1"),
+                              QStringLiteral("Cube2"),
+                              QStringLiteral("Invert2"),
+                              QStringLiteral("N12"),
+                              QStringLiteral("Base10Exponent1"),
+                              QStringLiteral("N11"),
+                              QStringLiteral("N10"),
+                              QStringLiteral("N13"),
+                              QStringLiteral("Cube1"),
+                              QStringLiteral("Invert1")};
+
+const QStringList StyleItems{QStringLiteral("N4561"), QStringLiteral("N2"), QStringLiteral("N3"),
+                             QStringLiteral("b10ESymbol1"), QStringLiteral("b10ESymbol2")};
+
+const QStringList EditItems{QStringLiteral("Undo2"),   QStringLiteral("Cut2"),
+                            QStringLiteral("Copy2"),   QStringLiteral("Paste2"),
+                            QStringLiteral("Delete2"), QStringLiteral("SelectAll2")};
+
+const QString Operators = QStringLiteral("+-*/^()=.,;!#°²√πᴱ ");
+
+Event keyEvent(Qt::Key key, Qt::KeyboardModifiers modifiers = {}, QString text = {}) {
+    Event event;
+    event.key = key;
+    event.modifiers = modifiers;
+    event.text = std::move(text);
+    return event;
+}
+
+// A character typed on a keyboard whose layout has it on a key of its own.
+Event typed(QChar c) {
+    const bool upper = c.isUpper();
+    return keyEvent(Qt::Key(c.toUpper().unicode()), upper ? Qt::ShiftModifier : Qt::NoModifier,
+                    QString(c));
+}
+
+Event withAction(Event event, Action action) {
+    event.action = action;
+    return event;
+}
+
+Event command(Action action, const QString& text) {
+    Event event;
+    event.action = action;
+    event.text = text;
+    return event;
+}
+
+class Generator {
+public:
+    explicit Generator(std::uint32_t seed) : m_random(seed) {}
+
+    QList<Event> events(int count) {
+        while (m_events.size() < count) next();
+        return m_events;
+    }
+
+private:
+    using Draw = void (Generator::*)();
+    struct Choice {
+        int weight;
+        Draw draw;
+    };
+
+    // The whole mix, in thousandths.
+    void next() {
+        static const Choice choices[] = {
+            {300, &Generator::character}, {40, &Generator::ctrlSymbol},
+            {15, &Generator::ctrlOther},  {150, &Generator::navigation},
+            {15, &Generator::modifier},   {30, &Generator::homeOrEnd},
+            {10, &Generator::page},       {60, &Generator::backspace},
+            {40, &Generator::deleteKey},  {15, &Generator::otherKey},
+            {70, &Generator::enter},      {50, &Generator::click},
+            {30, &Generator::drag},       {60, &Generator::shortcut},
+            {25, &Generator::editItem},   {30, &Generator::insertItem},
+            {10, &Generator::styleItem},  {35, &Generator::clipboard},
+            {3, &Generator::clearScreen}};
+        drawFrom(choices);
+    }
+
+    // What may come between the press and the release of a held key, or during a drag.
+    void inner() {
+        static const Choice choices[] = {
+            {40, &Generator::character}, {10, &Generator::ctrlSymbol}, {15, &Generator::arrow},
+            {10, &Generator::backspace}, {5, &Generator::deleteKey},   {10, &Generator::shortcut},
+            {5, &Generator::insertItem}, {5, &Generator::editItem},    {5, &Generator::click}};
+        drawFrom(choices);
+    }
+
+    template <std::size_t N> void drawFrom(const Choice (&choices)[N]) {
+        int total = 0;
+        for (const Choice& choice : choices) total += choice.weight;
+        int drawn = pick(total);
+        for (const Choice& choice : choices) {
+            if (drawn < choice.weight) return (this->*choice.draw)();
+            drawn -= choice.weight;
+        }
+    }
+
+    int pick(int n) { return static_cast<int>(m_random() % static_cast<std::uint32_t>(n)); }
+    bool chance(int percent) { return pick(100) < percent; }
+    template <typename T> const T& oneOf(const QList<T>& list) {
+        return list[pick(static_cast<int>(list.size()))];
+    }
+
+    void add(Event event) { m_events.append(std::move(event)); }
+
+    void character() {
+        const int kind = pick(10);
+        const int digit = pick(10);
+        if (kind < 3) {
+            const bool keypad = chance(20);
+            add(keyEvent(Qt::Key(Qt::Key_0 + digit), keypad ? Qt::KeypadModifier : Qt::NoModifier,
+                         QString::number(digit)));
+        } else if (kind < 4) {
+            add(typed(QChar(char16_t(u'\u06F0' + digit))));
+        } else if (kind < 5) {
+            add(typed(QChar(char16_t(u'\u0660' + digit))));
+        } else if (kind < 7) {
+            const QChar letter(char16_t(u'a' + pick(26)));
+            add(typed(chance(10) ? letter.toUpper() : letter));
+        } else {
+            add(typed(Operators[pick(static_cast<int>(Operators.size()))]));
+        }
+    }
+
+    void ctrlSymbol() {
+        static const QList<std::pair<Qt::Key, bool>> keys{
+            {Qt::Key_Minus, false},     {Qt::Key_Minus, true},      {Qt::Key_Period, false},
+            {Qt::Key_Period, true},     {Qt::Key_Semicolon, false}, {Qt::Key_Slash, false},
+            {Qt::Key_Apostrophe, false}};
+        if (chance(60)) {
+            const bool keypad = chance(40);
+            add(keyEvent(Qt::Key(Qt::Key_0 + pick(10)),
+                         keypad ? Qt::ControlModifier | Qt::KeypadModifier : Qt::ControlModifier));
+            return;
+        }
+        const auto& [key, keypad] = oneOf(keys);
+        add(keyEvent(key, keypad ? Qt::ControlModifier | Qt::KeypadModifier : Qt::ControlModifier));
+    }
+
+    // Ctrl keys the console has no symbol for, and the control's own word and document keys.
+    void ctrlOther() {
+        static const QList<Qt::Key> keys{Qt::Key_B,    Qt::Key_D,      Qt::Key_K,
+                                         Qt::Key_U,    Qt::Key_Y,      Qt::Key_End,
+                                         Qt::Key_Home, Qt::Key_Delete, Qt::Key_Backspace};
+        const Qt::Key key = oneOf(keys);
+        Qt::KeyboardModifiers modifiers = Qt::ControlModifier;
+        if (key == Qt::Key_End && chance(50)) modifiers |= Qt::ShiftModifier;
+        add(keyEvent(key, modifiers));
+        if (chance(10)) add(keyEvent(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier));
+    }
+
+    Event arrowEvent() {
+        static const QList<Qt::Key> keys{Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+        Qt::KeyboardModifiers modifiers;
+        if (chance(40)) modifiers |= Qt::ShiftModifier;
+        if (chance(10)) modifiers |= Qt::ControlModifier;
+        return keyEvent(oneOf(keys), modifiers);
+    }
+
+    void arrow() { add(arrowEvent()); }
+
+    // An arrow key, now and then held while other keys or clicks come.
+    void navigation() {
+        const Event key = arrowEvent();
+        if (!chance(15)) return add(key);
+        hold(key, 1 + pick(2));
+    }
+
+    void hold(const Event& key, int between) {
+        add(withAction(key, Action::KeyPress));
+        if (chance(30)) {
+            for (int i = pick(3); i >= 0; --i) add(withAction(key, Action::KeyRepeat));
+        }
+        for (int i = 0; i < between; ++i) inner();
+        add(withAction(key, Action::KeyRelease));
+    }
+
+    void modifier() { add(keyEvent(chance(50) ? Qt::Key_Shift : Qt::Key_Control)); }
+
+    void homeOrEnd() {
+        add(keyEvent(chance(60) ? Qt::Key_Home : Qt::Key_End,
+                     chance(40) ? Qt::ShiftModifier : Qt::NoModifier));
+    }
+
+    void page() {
+        add(keyEvent(chance(50) ? Qt::Key_PageUp : Qt::Key_PageDown,
+                     chance(30) ? Qt::ShiftModifier : Qt::NoModifier));
+    }
+
+    void backspace() { add(keyEvent(Qt::Key_Backspace)); }
+
+    void deleteKey() {
+        add(keyEvent(Qt::Key_Delete, chance(40) ? Qt::ShiftModifier : Qt::NoModifier));
+    }
+
+    // Paste and copy on the Insert key, Tab, Escape.
+    void otherKey() {
+        static const QList<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys{
+            {Qt::Key_Insert, Qt::ShiftModifier},
+            {Qt::Key_Insert, Qt::ControlModifier},
+            {Qt::Key_Insert, Qt::NoModifier},
+            {Qt::Key_Tab, Qt::NoModifier},
+            {Qt::Key_Escape, Qt::NoModifier}};
+        const auto& [key, modifiers] = oneOf(keys);
+        add(keyEvent(key, modifiers));
+    }
+
+    // Enter from the main keys or the keypad, with or without Shift or Ctrl; now and then held
+    // while other keys come, or auto-repeated.
+    void enter() {
+        const int kind = pick(10);
+        Event key = keyEvent(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        if (kind == 0) key = keyEvent(Qt::Key_Enter, Qt::KeypadModifier, QStringLiteral("\r"));
+        if (kind == 1) key.modifiers = Qt::ShiftModifier;
+        if (kind == 2) key.modifiers = Qt::ControlModifier;
+        if (!chance(20)) return add(key);
+        hold(key, pick(4));
+    }
+
+    Spot spot() {
+        Spot where;
+        const int kind = pick(10);
+        if (kind < 4) {
+            where.line = 0;
+            where.x = pick(12);
+        } else if (kind < 7) {
+            where.line = 1 + pick(5);
+            where.x = pick(8);
+        } else {
+            where.x = pick(1000);
+            where.y = pick(1000);
+        }
+        return where;
+    }
+
+    // Mostly the left button; now and then with Shift (extending the selection) or the middle
+    // button (the selection clipboard's paste).
+    void click() {
+        Event event;
+        event.action = Action::MouseClick;
+        event.spot = spot();
+        if (chance(10)) event.modifiers = Qt::ShiftModifier;
+        if (chance(5)) event.button = Qt::MiddleButton;
+        add(event);
+    }
+
+    void drag() {
+        Event press;
+        press.action = Action::MousePress;
+        press.spot = spot();
+        add(press);
+        for (int moves = 1 + pick(4); moves > 0; --moves) {
+            Event move;
+            move.action = Action::MouseMove;
+            move.spot = spot();
+            add(move);
+            if (chance(25)) inner();
+        }
+        Event release = press;
+        release.action = Action::MouseRelease;
+        release.spot = m_events.back().spot;
+        add(release);
+    }
+
+    void shortcut() {
+        static const QList<Qt::Key> keys{Qt::Key_A, Qt::Key_X, Qt::Key_C, Qt::Key_V, Qt::Key_Z};
+        add(keyEvent(oneOf(keys), Qt::ControlModifier));
+    }
+
+    void editItem() { add(command(Action::EditMenuItem, oneOf(EditItems))); }
+    void insertItem() { add(command(Action::MenuItem, oneOf(InsertItems))); }
+    void styleItem() { add(command(Action::MenuItem, oneOf(StyleItems))); }
+    void clipboard() { add(command(Action::Clipboard, oneOf(ClipboardTexts))); }
+    void clearScreen() { add(command(Action::MenuItem, QStringLiteral("ClearScreen1"))); }
+
+    std::mt19937 m_random;
+    QList<Event> m_events;
+};
+
+QString visible(const QString& text) {
+    QString shown;
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'\n': shown += u"\\n"; break;
+        case u'\r': shown += u"\\r"; break;
+        case u'\t': shown += u"\\t"; break;
+        case u'"': shown += u"\\\""; break;
+        default:
+            if (c.isPrint() && c != u'\u2028' && c != u'\u2029')
+                shown += c;
+            else
+                shown += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        }
+    }
+    if (shown.size() > 40) shown = shown.left(37) + QStringLiteral("...");
+    return u'"' + shown + u'"';
+}
+
+QString keyName(const Event& event) {
+    QString name;
+    if (event.modifiers & Qt::ControlModifier) name += u"Ctrl+";
+    if (event.modifiers & Qt::ShiftModifier) name += u"Shift+";
+    if (event.modifiers & Qt::KeypadModifier) name += u"Keypad ";
+    return name + QKeySequence(event.key).toString(QKeySequence::PortableText);
+}
+
+// Printable text typed without Ctrl reads best as the text itself.
+QString keyText(const Event& event) {
+    const bool typesText = !event.text.isEmpty() && event.text[0].isPrint() &&
+                           !(event.modifiers & (Qt::ControlModifier | Qt::KeypadModifier));
+    return typesText ? QStringLiteral("type ") + visible(event.text) : keyName(event);
+}
+
+QString spotText(const Spot& spot) {
+    if (spot.line < 0) return QStringLiteral("view point (%1‰, %2‰)").arg(spot.x).arg(spot.y);
+    return QStringLiteral("line -%1 column %2").arg(spot.line).arg(spot.x);
+}
+
+QString mouseText(const Event& event) {
+    QString text = event.button == Qt::MiddleButton ? QStringLiteral("middle button")
+                                                    : QStringLiteral("left button");
+    if (event.modifiers & Qt::ShiftModifier) text = QStringLiteral("Shift+") + text;
+    return text + QStringLiteral(" at ") + spotText(event.spot);
+}
+
+QPoint pointOf(const TMainForm& form, const Spot& spot) {
+    const QWidget* view = form.Memo1->viewport();
+    const int right = view->width() - 1;
+    const int bottom = view->height() - 1;
+    if (spot.line < 0) return {spot.x * right / 1000, spot.y * bottom / 1000};
+    const QTextDocument& document = *form.Memo1->document();
+    const QTextBlock block =
+        document.findBlockByNumber(std::max(0, document.blockCount() - 1 - spot.line));
+    QTextCursor cursor(block);
+    cursor.setPosition(block.position() + std::min(spot.x, block.length() - 1));
+    const QPoint point = form.Memo1->cursorRect(cursor).center();
+    return {std::clamp(point.x(), 0, right), std::clamp(point.y(), 0, bottom)};
+}
+
+QAction* item(TMainForm& form, const QString& name) {
+    auto* action = form.findChild<QAction*>(name);
+    if (!action) qFatal("no menu item %s", qPrintable(name));
+    return action;
+}
+
+} // namespace
+
+QString describe(const Event& event) {
+    switch (event.action) {
+    case Action::KeyClick: return keyText(event);
+    case Action::KeyPress: return QStringLiteral("press ") + keyName(event);
+    case Action::KeyRepeat: return QStringLiteral("repeat ") + keyName(event);
+    case Action::KeyRelease: return QStringLiteral("release ") + keyName(event);
+    case Action::MouseClick: return QStringLiteral("click ") + mouseText(event);
+    case Action::MousePress: return QStringLiteral("press ") + mouseText(event);
+    case Action::MouseMove: return QStringLiteral("move to ") + spotText(event.spot);
+    case Action::MouseRelease: return QStringLiteral("release ") + mouseText(event);
+    case Action::MenuItem: return QStringLiteral("menu item ") + event.text;
+    case Action::EditMenuItem: return QStringLiteral("Edit menu, item ") + event.text;
+    case Action::Clipboard: return QStringLiteral("another program copies ") + visible(event.text);
+    }
+    return {};
+}
+
+QList<Event> generate(std::uint32_t seed, int count) {
+    return Generator(seed).events(count);
+}
+
+QList<Event> steps(const Event& event) {
+    if (event.action == Action::KeyClick)
+        return {withAction(event, Action::KeyPress), withAction(event, Action::KeyRelease)};
+    if (event.action == Action::MouseClick)
+        return {withAction(event, Action::MousePress), withAction(event, Action::MouseRelease)};
+    return {event};
+}
+
+void perform(TMainForm& form, const Event& step) {
+    QWidget* view = form.Memo1->viewport();
+    switch (step.action) {
+    case Action::KeyPress:
+        QTest::sendKeyEvent(QTest::Press, form.Memo1, step.key, step.text, step.modifiers);
+        break;
+    case Action::KeyRepeat: {
+        QKeyEvent repeat(QEvent::KeyPress, step.key, step.modifiers, step.text, true);
+        QApplication::sendEvent(form.Memo1, &repeat);
+        break;
+    }
+    case Action::KeyRelease:
+        QTest::sendKeyEvent(QTest::Release, form.Memo1, step.key, step.text, step.modifiers);
+        break;
+    case Action::MousePress:
+        QTest::mousePress(view, step.button, step.modifiers, pointOf(form, step.spot));
+        break;
+    case Action::MouseMove: QTest::mouseMove(view, pointOf(form, step.spot)); break;
+    case Action::MouseRelease:
+        QTest::mouseRelease(view, step.button, step.modifiers, pointOf(form, step.spot));
+        break;
+    case Action::EditMenuItem:
+        Q_EMIT form.MainMenu1.Edit1.Menu->aboutToShow();
+        item(form, step.text)->trigger();
+        break;
+    case Action::MenuItem: item(form, step.text)->trigger(); break;
+    case Action::Clipboard: QGuiApplication::clipboard()->setText(step.text); break;
+    case Action::KeyClick:
+    case Action::MouseClick: qFatal("a click is performed as its two steps");
+    }
+}
+
+bool isEnterKey(const Event& event) {
+    return event.key == Qt::Key_Return || event.key == Qt::Key_Enter;
+}
+
+} // namespace soak
