@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCALCORELLA_BENCH=OFF >/dev/null
+cmake --preset release >/dev/null
 cmake --build build/release --target calcorella calcorella-cli
 if [[ -n ${DISPLAY:-}${WAYLAND_DISPLAY:-} ]]; then
   exec build/release/app/calcorella
