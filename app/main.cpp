@@ -1,19 +1,37 @@
 // The window program: no arguments are read; the main window creates the number-format dialog
 // and reads the stored settings, and closing it saves them and ends the program.
 
+#include "console/DeferredIconStyle.h"
 #include "console/MainUnit.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
+#include <QStyle>
+
+namespace {
+
+// The window icon from the PNGs compiled in. Naming their format, with detection off, keeps Qt
+// from loading every image-format plug-in to ask whether it reads PNG files.
+QIcon windowIcon() {
+    QIcon icon;
+    for (const int size : {16, 32}) {
+        QImageReader reader(QStringLiteral(":/icons/calcorella-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
+    return icon;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Calcorella"));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.quorvanthesoft.Calcorella"));
-    QIcon icon;
-    for (const int size : {16, 32})
-        icon.addFile(QStringLiteral(":/icons/calcorella-%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
+    QApplication::setStyle(new calcorella::DeferredIconStyle(QApplication::style()->name()));
+    QApplication::setWindowIcon(windowIcon());
     TMainForm MainForm;
     MainForm.show();
     return QApplication::exec();

@@ -18,6 +18,7 @@ add_library(calcorella_window STATIC
   ConsoleLines.cpp
   ConsoleSelection.cpp
   ConsoleLook.cpp
+  DeferredIconStyle.cpp
   OneLevelUndo.cpp
   VirtualKeys.cpp
   KeySymbols.cpp

@@ -1,7 +1,6 @@
 // The yardstick: the plainest Qt window of the same shape, a text edit above a status bar.
 
-#include "StartupProbe.h"
-
+#include <QApplication>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QStatusBar>
@@ -14,7 +13,6 @@ int main(int argc, char* argv[]) {
     window.setCentralWidget(edit);
     window.setStatusBar(new QStatusBar(&window));
     window.resize(624, 502);
-    const startupprobe::FirstPaintWatch watch(*edit->viewport());
     window.show();
     return QApplication::exec();
 }
