@@ -32,7 +32,10 @@ bool SettingsStore::writeKey(const SettingsKey& key) const {
     if (!QDir().mkpath(QFileInfo(m_filePath).absolutePath())) return false;
     QSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(serializeSettings(key));
+    // commit() misses a flush that stops part-way (a full device) and would put the part that
+    // was written in place of the old file; without a commit the old file stays.
+    const QByteArray bytes = serializeSettings(key);
+    if (file.write(bytes) != bytes.size() || !file.flush()) return false;
     return file.commit();
 }
 

@@ -26,10 +26,13 @@ void TMainForm::readStoredSettings() {
 }
 
 // Written once, when the window closes; values of the key that this program does not know
-// stay as they are.
+// stay as they are. A key of another layout (one that appeared while the program ran) is
+// replaced whole, never merged into.
 void TMainForm::writeStoredSettings() const {
     const SettingsStore store;
-    SettingsKey key = store.openKey().value_or(SettingsKey());
+    std::optional<SettingsKey> stored = store.openKey();
+    if (stored && !calcorella::isCurrentVersion(*stored)) stored.reset();
+    SettingsKey key = stored.value_or(SettingsKey());
     calcorella::writeStoredValues(
         key, {Settings.ExpSymbol, Settings.NumeralStyle, calcorella::consoleLook(*Memo1)});
     store.writeKey(key);

@@ -96,6 +96,10 @@ bool isKeyDown(const Event& step) {
     return step.action == Action::KeyPress || step.action == Action::KeyRepeat;
 }
 
+bool isMouseDown(const Event& step) {
+    return step.action == Action::MousePress || step.action == Action::MouseSecondPress;
+}
+
 // The panels' last two refreshed alone, as Backspace and the navigation keys do.
 QStringList caretPanelsOnly(const QStringList& stale, const QStringList& fresh) {
     return stale.first(3) + fresh.sliced(3);
@@ -144,7 +148,7 @@ std::optional<Violation> ConsoleInvariants::check(const TMainForm& form, const E
                           QStringLiteral("InputText is %1 on the line %2")
                               .arg(quoted(form.InputText), quoted(lastCountedLine(now.lines))));
     if (!found) found = checkPanels(now, step);
-    if (step.action == Action::MousePress && step.button == Qt::LeftButton) m_mouseSelecting = true;
+    if (isMouseDown(step) && step.button == Qt::LeftButton) m_mouseSelecting = true;
     if (step.action == Action::MouseRelease) m_mouseSelecting = false;
     m_before = now;
     return found;
@@ -183,7 +187,7 @@ std::optional<Violation> ConsoleInvariants::checkPanels(const ConsoleState& now,
             const int end = textLength(answered);
             allowed << panelsFor(answered, end, end);
         }
-    } else if (step.action == Action::KeyRelease || step.action == Action::MousePress ||
+    } else if (step.action == Action::KeyRelease || isMouseDown(step) ||
                (step.action == Action::MouseMove && m_mouseSelecting)) {
         allowed = {after};
     } else {

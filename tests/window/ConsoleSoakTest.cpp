@@ -65,7 +65,9 @@ std::optional<Failure> replay(const QList<Event>& events, Reach* reach = nullptr
     for (qsizetype i = 0; i < events.size() && !failure; ++i) {
         for (const Event& step : soak::steps(events[i])) {
             soak::perform(*form, step);
-            if (step.action == soak::Action::MousePress) held.insert(step.button);
+            if (step.action == soak::Action::MousePress ||
+                step.action == soak::Action::MouseSecondPress)
+                held.insert(step.button);
             if (step.action == soak::Action::MouseRelease) held.remove(step.button);
             if (auto found = invariants.check(*form, step)) {
                 failure = Failure{i + 1, *found};

@@ -265,21 +265,26 @@ private:
         return where;
     }
 
-    // Mostly the left button; now and then with Shift (extending the selection) or the middle
-    // button (the selection clipboard's paste).
+    // Mostly the left button; now and then a double click (a word), with Shift (extending the
+    // selection) or the middle button (the selection clipboard's paste).
     void click() {
         Event event;
-        event.action = Action::MouseClick;
+        event.action = chance(10) ? Action::MouseDoubleClick : Action::MouseClick;
         event.spot = spot();
         if (chance(10)) event.modifiers = Qt::ShiftModifier;
         if (chance(5)) event.button = Qt::MiddleButton;
         add(event);
     }
 
+    // A drag from a click, or by words from a double click.
     void drag() {
         Event press;
         press.action = Action::MousePress;
         press.spot = spot();
+        if (chance(20)) {
+            add(withAction(press, Action::MouseClick));
+            press.action = Action::MouseSecondPress;
+        }
         add(press);
         for (int moves = 1 + pick(4); moves > 0; --moves) {
             Event move;
@@ -384,7 +389,9 @@ QString describe(const Event& event) {
     case Action::KeyRepeat: return QStringLiteral("repeat ") + keyName(event);
     case Action::KeyRelease: return QStringLiteral("release ") + keyName(event);
     case Action::MouseClick: return QStringLiteral("click ") + mouseText(event);
+    case Action::MouseDoubleClick: return QStringLiteral("double-click ") + mouseText(event);
     case Action::MousePress: return QStringLiteral("press ") + mouseText(event);
+    case Action::MouseSecondPress: return QStringLiteral("second press ") + mouseText(event);
     case Action::MouseMove: return QStringLiteral("move to ") + spotText(event.spot);
     case Action::MouseRelease: return QStringLiteral("release ") + mouseText(event);
     case Action::MenuItem: return QStringLiteral("menu item ") + event.text;
@@ -403,6 +410,10 @@ QList<Event> steps(const Event& event) {
         return {withAction(event, Action::KeyPress), withAction(event, Action::KeyRelease)};
     if (event.action == Action::MouseClick)
         return {withAction(event, Action::MousePress), withAction(event, Action::MouseRelease)};
+    if (event.action == Action::MouseDoubleClick)
+        return {withAction(event, Action::MousePress), withAction(event, Action::MouseRelease),
+                withAction(event, Action::MouseSecondPress),
+                withAction(event, Action::MouseRelease)};
     return {event};
 }
 
@@ -423,6 +434,9 @@ void perform(TMainForm& form, const Event& step) {
     case Action::MousePress:
         QTest::mousePress(view, step.button, step.modifiers, pointOf(form, step.spot));
         break;
+    case Action::MouseSecondPress:
+        QTest::mouseDClick(view, step.button, step.modifiers, pointOf(form, step.spot));
+        break;
     case Action::MouseMove: QTest::mouseMove(view, pointOf(form, step.spot)); break;
     case Action::MouseRelease:
         QTest::mouseRelease(view, step.button, step.modifiers, pointOf(form, step.spot));
@@ -434,7 +448,8 @@ void perform(TMainForm& form, const Event& step) {
     case Action::MenuItem: item(form, step.text)->trigger(); break;
     case Action::Clipboard: QGuiApplication::clipboard()->setText(step.text); break;
     case Action::KeyClick:
-    case Action::MouseClick: qFatal("a click is performed as its two steps");
+    case Action::MouseClick:
+    case Action::MouseDoubleClick: qFatal("a click is performed as its steps");
     }
 }
 

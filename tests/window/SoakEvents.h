@@ -18,8 +18,10 @@ enum class Action {
     KeyPress,
     KeyRepeat, // an auto-repeated press of a held key
     KeyRelease,
-    MouseClick, // a press and its release
+    MouseClick,       // a press and its release
+    MouseDoubleClick, // a click, then the second press and its release
     MousePress,
+    MouseSecondPress, // the press that makes a double click
     MouseMove,
     MouseRelease,
     MenuItem,     // text: the item's object name
