@@ -70,6 +70,13 @@ bool isTypeName(QStringView type) {
     });
 }
 
+// Data of a type this program does not know is kept as written, except for carriage returns at
+// its end: they could not survive the next write, where one would read as part of a CR LF.
+QStringView withoutTrailingReturns(QStringView data) {
+    while (data.endsWith(u'\r')) data.chop(1);
+    return data;
+}
+
 // One "name=type:data" line into key; false when the line is not one.
 bool parseValue(QStringView line, SettingsKey& key) {
     const qsizetype equals = line.indexOf(u'=');
@@ -91,7 +98,7 @@ bool parseValue(QStringView line, SettingsKey& key) {
         return value.has_value();
     }
     if (!isTypeName(type)) return false;
-    key.writeOther(name, type.toString(), data.toString());
+    key.writeOther(name, type.toString(), withoutTrailingReturns(data).toString());
     return true;
 }
 

@@ -27,6 +27,7 @@ private Q_SLOTS:
     void malformedFilesAreNoKey();
     void writtenKeyReadsBack();
     void valueNamesIgnoreCase();
+    void otherTypeKeepsItsDataOverRewrites();
     void storeWithoutFileHasNoKey();
     void storeWritesAndDeletes();
     void storeWriteFailureLeavesNoKey();
@@ -119,6 +120,17 @@ void SettingsFileTest::writtenKeyReadsBack() {
     QCOMPARE(read->readInteger(u"Low"), -2147483647 - 1);
     QCOMPARE(read->readString(u"Odd"), QStringLiteral("a=b:c\\d\ne\r;#[x]"));
     QCOMPARE(serializeSettings(*read), bytes);
+}
+
+// Found by fuzzing: trailing carriage returns in such data lost one per write.
+void SettingsFileTest::otherTypeKeepsItsDataOverRewrites() {
+    const auto read = parseSettingsFile(Header + "B=hex:01\r\r\r\n");
+    QVERIFY(read.has_value());
+    const QByteArray written = serializeSettings(*read);
+    const auto again = parseSettingsFile(written);
+    QVERIFY(again.has_value());
+    QCOMPARE(serializeSettings(*again), written);
+    QVERIFY(written.endsWith("\nB=hex:01\n"));
 }
 
 void SettingsFileTest::valueNamesIgnoreCase() {
