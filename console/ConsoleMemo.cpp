@@ -12,9 +12,9 @@ namespace vk = calcorella::vk;
 
 namespace {
 
-// Ctrl combinations type no character; AltGr (Ctrl+Alt) does.
+// Ctrl and Alt combinations are commands and type no character; AltGr (Ctrl+Alt) does.
 bool typesNoCharacter(Qt::KeyboardModifiers modifiers) {
-    return (modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier);
+    return bool(modifiers & Qt::ControlModifier) != bool(modifiers & Qt::AltModifier);
 }
 
 // Line feed, vertical tab, form feed, carriage return, next line, line and paragraph

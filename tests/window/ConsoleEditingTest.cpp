@@ -30,6 +30,7 @@ private Q_SLOTS:
     void ctrlSymbolOnSelection();
     void typedDigits_data();
     void typedDigits();
+    void altLetterTypesNothing();
     void keyboardSelectionIntoThePromptProtectsIt_data();
     void keyboardSelectionIntoThePromptProtectsIt();
     void keysWhileAnArrowIsHeldDown_data();
@@ -215,6 +216,14 @@ void ConsoleEditingTest::typedDigits() {
     type(*form, QStringLiteral("1.50"));
     key(*form, Qt::Key_5, Qt::ControlModifier);
     QCOMPARE(form->InputText, typed + QStringLiteral("⁵"));
+}
+
+void ConsoleEditingTest::altLetterTypesNothing() {
+    type(*form, QStringLiteral("1"));
+    QTest::keyClick(form->Memo1, 'o', Qt::AltModifier);
+    QCOMPARE(form->InputText, QStringLiteral("1"));
+    QTest::keyClick(form->Memo1, 'o', Qt::ControlModifier | Qt::AltModifier); // AltGr
+    QCOMPARE(form->InputText, QStringLiteral("1o"));
 }
 
 void ConsoleEditingTest::keyboardSelectionIntoThePromptProtectsIt_data() {
