@@ -21,7 +21,7 @@ template <double (*F)(fn::Args)> double list(Engine& e) {
 
 } // namespace
 
-constexpr std::array<TFIden, IdenCount + 1> IdenTable {{
+constexpr std::array<TFIden, IdenCount + 1> IdenTable{{
     {u"", 0},         {u"sign", 1},     {u"int", 1},      {u"frac", 1},   {u"rnd", 1},
     {u"round", 1},    {u"floor", 1},    {u"ceil", 1},     {u"abs", 1},    {u"sqrt", 1},
     {u"exp", 1},      {u"ln", 1},       {u"log", 1},      {u"log2", 1},   {u"logb", 2},
@@ -37,32 +37,29 @@ constexpr std::array<TFIden, IdenCount + 1> IdenTable {{
     {u"stddevp", -1}, {u"stddevs", -1}, {u"ssum", -1},    {u"smean", -1},
 }};
 
-    namespace {
+namespace {
 
-    constexpr auto Implementations = std::to_array<TFunc>({
-        nullptr,           unary<fn::Sign>,   unary<fn::Int>,   unary<fn::Frac>,
-        unary<fn::Rnd>,    unary<fn::Round>,  unary<fn::Floor>, unary<fn::Ceil>,
-        unary<fn::Abs>,    unary<fn::Sqrt>,   unary<fn::Exp>,   unary<fn::Ln>,
-        unary<fn::Log>,    unary<fn::Log2>,   list<fn::Logb>,   unary<fn::Sin>,
-        unary<fn::Cos>,    unary<fn::Tan>,    unary<fn::Cot>,   unary<fn::Csc>,
-        unary<fn::Sec>,    unary<fn::Asin>,   unary<fn::Acos>,  unary<fn::Atan>,
-        unary<fn::Acot>,   unary<fn::Acsc>,   unary<fn::Asec>,  unary<fn::Sinh>,
-        unary<fn::Cosh>,   unary<fn::Tanh>,   unary<fn::Coth>,  unary<fn::Csch>,
-        unary<fn::Sech>,   unary<fn::Asinh>,  unary<fn::Acosh>, unary<fn::Atanh>,
-        unary<fn::Acoth>,  unary<fn::Acsch>,  unary<fn::Asech>, list<fn::Dms>,
-        unary<fn::Deg>,    unary<fn::Rpm>,    unary<fn::Grad>,  unary<fn::ToDeg>,
-        unary<fn::ToRpm>,  unary<fn::ToGrad>, list<fn::Slope>,  list<fn::Triangle>,
-        list<fn::Pol>,     list<fn::Sum>,     list<fn::Mean>,   list<fn::QMean>,
-        list<fn::HMean>,   list<fn::GMean>,   list<fn::Max>,    list<fn::Min>,
-        list<fn::AbDev>,   list<fn::SqDev>,   list<fn::VarP>,   list<fn::VarS>,
-        list<fn::StdDevP>, list<fn::StdDevS>, list<fn::SSum>,   list<fn::SMean>,
-    });
+constexpr auto Implementations = std::to_array<TFunc>({
+    nullptr,           unary<fn::Sign>,   unary<fn::Int>,     unary<fn::Frac>,  unary<fn::Rnd>,
+    unary<fn::Round>,  unary<fn::Floor>,  unary<fn::Ceil>,    unary<fn::Abs>,   unary<fn::Sqrt>,
+    unary<fn::Exp>,    unary<fn::Ln>,     unary<fn::Log>,     unary<fn::Log2>,  list<fn::Logb>,
+    unary<fn::Sin>,    unary<fn::Cos>,    unary<fn::Tan>,     unary<fn::Cot>,   unary<fn::Csc>,
+    unary<fn::Sec>,    unary<fn::Asin>,   unary<fn::Acos>,    unary<fn::Atan>,  unary<fn::Acot>,
+    unary<fn::Acsc>,   unary<fn::Asec>,   unary<fn::Sinh>,    unary<fn::Cosh>,  unary<fn::Tanh>,
+    unary<fn::Coth>,   unary<fn::Csch>,   unary<fn::Sech>,    unary<fn::Asinh>, unary<fn::Acosh>,
+    unary<fn::Atanh>,  unary<fn::Acoth>,  unary<fn::Acsch>,   unary<fn::Asech>, list<fn::Dms>,
+    unary<fn::Deg>,    unary<fn::Rpm>,    unary<fn::Grad>,    unary<fn::ToDeg>, unary<fn::ToRpm>,
+    unary<fn::ToGrad>, list<fn::Slope>,   list<fn::Triangle>, list<fn::Pol>,    list<fn::Sum>,
+    list<fn::Mean>,    list<fn::QMean>,   list<fn::HMean>,    list<fn::GMean>,  list<fn::Max>,
+    list<fn::Min>,     list<fn::AbDev>,   list<fn::SqDev>,    list<fn::VarP>,   list<fn::VarS>,
+    list<fn::StdDevP>, list<fn::StdDevS>, list<fn::SSum>,     list<fn::SMean>,
+});
 
-    // One implementation per IdenTable index.
-    static_assert(Implementations.size() == IdenCount + 1);
+// One implementation per IdenTable index.
+static_assert(Implementations.size() == IdenCount + 1);
 
-    } // namespace
+} // namespace
 
-    constexpr std::array<TFunc, IdenCount + 1> FuncTable = Implementations;
+constexpr std::array<TFunc, IdenCount + 1> FuncTable = Implementations;
 
 } // namespace mec

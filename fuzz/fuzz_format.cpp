@@ -16,7 +16,9 @@ namespace {
 
 using calcorella::DisplaySettings;
 
-bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
 
 // ValueToDisplay may change digits and 'E' and nothing else.
 void checkDisplayKeepsText(const std::u16string& text) {
@@ -56,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 11) return 0;
     double v;
     std::memcpy(&v, data, sizeof v);
-    const int format = data[8] % 6;                       // 4 and 5 are out of range
+    const int format = data[8] % 6;                           // 4 and 5 are out of range
     const int precision = static_cast<int>(data[9] % 22) - 2; // -2..19
     const int digits = static_cast<int>(data[10] % 30) - 3;   // -3..26
 

@@ -41,10 +41,10 @@ void checkPrefixApplied(const SettingsKey& key) {
     require(read.ExpSymbol == (prefix >= 1 ? *key.readInteger(u"E") : defaults.ExpSymbol));
     require(read.NumeralStyle ==
             (prefix >= 2 ? *key.readInteger(u"Numeral") : defaults.NumeralStyle));
-    require(read.look.background == (prefix >= 3 ? colorFromRef(*key.readInteger(u"Color"))
-                                                 : defaults.look.background));
-    require(read.look.text == (prefix >= 6 ? colorFromRef(*key.readInteger(u"FontColor"))
-                                           : defaults.look.text));
+    require(read.look.background ==
+            (prefix >= 3 ? colorFromRef(*key.readInteger(u"Color")) : defaults.look.background));
+    require(read.look.text ==
+            (prefix >= 6 ? colorFromRef(*key.readInteger(u"FontColor")) : defaults.look.text));
 }
 
 // A key that was read writes back to bytes that read as the same key.
