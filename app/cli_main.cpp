@@ -1,9 +1,9 @@
 // calcorella-cli: the calculator on standard input and output.
 
-#include "console/CliOptions.h"
-#include "console/LocaleSeparators.h"
-#include "console/TerminalIo.h"
-#include "console/TerminalSession.h"
+#include "terminal/CliOptions.h"
+#include "terminal/LocaleSeparators.h"
+#include "terminal/TerminalIo.h"
+#include "terminal/TerminalSession.h"
 #include "engine/MEC.h"
 
 #include <cstdio>

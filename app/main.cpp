@@ -1,7 +1,7 @@
 // The window program: no arguments are read; the main window creates the number-format dialog
 // and reads the stored settings, and closing it saves them and ends the program.
 
-#include "console/DeferredIconStyle.h"
+#include "app/DeferredIconStyle.h"
 #include "console/MainUnit.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 // the key and mouse handlers according to where the caret is.
 
 #include "console/ConsoleMemo.h"
-#include "console/DisplaySettings.h"
+#include "format/DisplaySettings.h"
 #include "console/MainMenus.h"
 #include "engine/MEC.h"
 

@@ -1,7 +1,7 @@
 #include "console/StoredSettings.h"
 
-#include "console/ColorRef.h"
-#include "console/FontStyleMask.h"
+#include "settings/ColorRef.h"
+#include "settings/FontStyleMask.h"
 
 namespace calcorella {
 

@@ -4,7 +4,7 @@
 // display styles and the console's look.
 
 #include "console/ConsoleLook.h"
-#include "console/SettingsKey.h"
+#include "settings/SettingsKey.h"
 
 namespace calcorella {
 

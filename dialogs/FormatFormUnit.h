@@ -3,7 +3,7 @@
 // The number-format dialog: picks the float format, precision and digits of shown values.
 // Created once and kept hidden between openings; list positions equal the setting values.
 
-#include "console/DisplaySettings.h"
+#include "format/DisplaySettings.h"
 
 #include <QDialog>
 #include <array>

@@ -1,7 +1,7 @@
 // Arbitrary doubles (raw bit patterns) through the float formatter and ValueToDisplay, with every
 // format, precision and digits value in range and a few outside it.
 
-#include "console/ValueFormat.h"
+#include "format/ValueFormat.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,8 +1,8 @@
 // Arbitrary bytes as the settings file. Whatever the bytes, the outcome is the defaults or the
 // defaults with a prefix of the stored values read over them, in the fixed reading order.
 
-#include "console/ColorRef.h"
-#include "console/SettingsFile.h"
+#include "settings/ColorRef.h"
+#include "settings/SettingsFile.h"
 #include "console/StoredSettings.h"
 
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 // Arbitrary bytes, invalid UTF-8 and very long lines included, through the terminal session,
 // delivered in pieces whose sizes the input itself chooses.
 
-#include "console/TerminalSession.h"
+#include "terminal/TerminalSession.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,0 +1,39 @@
+#include "console/ConsoleLook.h"
+#include "console/MainUnit.h"
+#include "settings/SettingsStore.h"
+#include "console/StoredSettings.h"
+
+using calcorella::SettingsKey;
+using calcorella::SettingsStore;
+using calcorella::StoredSettings;
+
+// Read once, while the window is created: the key of the current layout is read as far as its
+// values can be; a key of another layout is deleted.
+void TMainForm::readStoredSettings() {
+    const SettingsStore store;
+    const std::optional<SettingsKey> key = store.openKey();
+    if (!key) return;
+    if (!calcorella::isCurrentVersion(*key)) {
+        store.deleteKey();
+        return;
+    }
+    StoredSettings stored{Settings.ExpSymbol, Settings.NumeralStyle,
+                          calcorella::consoleLook(*Memo1)};
+    calcorella::readStoredValues(*key, stored);
+    Settings.ExpSymbol = stored.ExpSymbol;
+    Settings.NumeralStyle = stored.NumeralStyle;
+    calcorella::applyConsoleLook(*Memo1, stored.look);
+}
+
+// Written once, when the window closes; values of the key that this program does not know
+// stay as they are. A key of another layout (one that appeared while the program ran) is
+// replaced whole, never merged into.
+void TMainForm::writeStoredSettings() const {
+    const SettingsStore store;
+    std::optional<SettingsKey> stored = store.openKey();
+    if (stored && !calcorella::isCurrentVersion(*stored)) stored.reset();
+    SettingsKey key = stored.value_or(SettingsKey());
+    calcorella::writeStoredValues(
+        key, {Settings.ExpSymbol, Settings.NumeralStyle, calcorella::consoleLook(*Memo1)});
+    store.writeKey(key);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+// The terminal front end without the terminal: UTF-8 bytes in, the transcript of every line out.
+// Lines end at '\n'; a trailing '\r' is dropped. A line too long for the engine is recognised
+// without keeping it, so its length costs nothing beyond reading it once.
+
+#include "format/DisplaySettings.h"
+#include "format/Utf8.h"
+#include "engine/MEC.h"
+
+#include <string>
+#include <string_view>
+
+namespace calcorella {
+
+inline constexpr std::string_view Prompt = "? ";
+
+class TerminalSession {
+public:
+    // With prompt set, "? " is written before every line that is read.
+    TerminalSession(mec::Engine& engine, const DisplaySettings& settings, bool prompt);
+
+    // Appends the first prompt, if any.
+    void Start(std::string& out);
+    // Takes the next piece of input and appends the output of every line it completes.
+    void Feed(std::string_view bytes, std::string& out);
+    // End of input: a last line without '\n' is still entered.
+    void Finish(std::string& out);
+
+private:
+    void EndLine(std::string& out);
+
+    mec::Engine& m_engine;
+    DisplaySettings m_settings;
+    bool m_prompt;
+    Utf8Decoder m_decoder;
+    std::u16string m_line;
+    bool m_lineOpen = false; // bytes of an unfinished line have arrived
+    bool m_overflow = false; // the line is too long; its remaining bytes are skipped
+};
+
+} // namespace calcorella

@@ -1,0 +1,573 @@
+// The main menu and the popup menu: their items, the Insert symbols, the editing commands and
+// their enabling, the shortcuts, Clear Screen, the check marks and the Help and Options commands.
+
+#include "WindowTestSupport.h"
+#include "console/ConsoleSelection.h"
+#include "settings/SettingsStore.h"
+#include "dialogs/AboutU.h"
+#include "dialogs/ConsoleLookDialogs.h"
+#include "dialogs/FormatFormUnit.h"
+#include "dialogs/ShellOpen.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
+
+using namespace windowtest;
+
+namespace {
+
+QAction* item(TMainForm& form, const char* name) {
+    auto* action = form.findChild<QAction*>(QString::fromLatin1(name));
+    if (!action) qFatal("no menu item %s", name);
+    return action;
+}
+
+QStringList captions(const QMenu* menu) {
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return texts;
+}
+
+void select(TMainForm& form, int start, int length) {
+    calcorella::setSelectionStart(*form.Memo1, start);
+    calcorella::setSelectionLength(*form.Memo1, length);
+}
+
+// A right click's context menu event on the console.
+void openPopupMenu(TMainForm& form) {
+    const QPoint point(10, 10);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, point, form.Memo1->mapToGlobal(point));
+    QApplication::sendEvent(form.Memo1->viewport(), &event);
+    form.PopupMenu1.Menu->close();
+}
+
+QString selectedText(const TMainForm& form) {
+    return form.Memo1->textCursor().selectedText();
+}
+
+} // namespace
+
+class MenuCommandsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void menuItems_data();
+    void menuItems();
+    void saveAsIsHiddenAndDisabled();
+    void shortcutsShownOnMainEditItems();
+    void insertItems_data();
+    void insertItems();
+    void insertBeforeRightToLeftSelection();
+    void insertRefusedWhileReadOnly_data();
+    void insertRefusedWhileReadOnly();
+    void editEnabling_data();
+    void editEnabling();
+    void disabledShortcutSwallowsItsKey();
+    void shortcutsRunTheirItems();
+    void selectAll_data();
+    void selectAll();
+    void undoHasOneLevel();
+    void undoNeverUndoesProgramWrites_data();
+    void undoNeverUndoesProgramWrites();
+    void cutCopyPasteDelete();
+    void historyCanBeCopiedNotChanged();
+    void pastedLineBreaksBecomeBlanks_data();
+    void pastedLineBreaksBecomeBlanks();
+    void clearScreenKeepsEngineState();
+    void numeralsCheckMarks_data();
+    void numeralsCheckMarks();
+    void expSymbolCheckMarks();
+    void backAndFontColor();
+    void fontApplyThenCancelKeepsAppliedFont();
+    void formatOpensWithCurrentSettings();
+    void syntaxOpensHelpFile();
+    void syntaxReportsMissingHelpFile();
+    void infoKeepsOneAboutBox();
+    void wwwOpensWebAddress();
+    void exitClosesAndSaves();
+
+private:
+    ConfigFolder config;
+    std::unique_ptr<TMainForm> form;
+    QList<QUrl> opened;
+};
+
+void MenuCommandsTest::init() {
+    opened.clear();
+    calcorella::setUrlOpener([this](const QUrl& url) { opened << url; });
+    QGuiApplication::clipboard()->clear();
+    form = openMainForm();
+}
+
+void MenuCommandsTest::cleanup() {
+    form.reset();
+    calcorella::setUrlOpener({});
+    calcorella::setColorPicker({});
+    calcorella::setFontPicker({});
+}
+
+void MenuCommandsTest::menuItems_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QStringList>("items");
+    const QStringList insert{"°   Degree", "ᴱ   E ( ×10^ )", "π   Pi",       "√   Sqr Root",
+                             "& ²   Sqr ", "& ³   Cube ",    "&⁻¹   Invert "};
+    QTest::newRow("File") << "File1" << QStringList{"Save as...", "Clear Screen", "-", "Exit"};
+    QTest::newRow("Edit") << "Edit1" << QStringList{"Undo",   "-",      "Cut", "Copy",      "Paste",
+                                                    "Delete", "Insert", "-",   "Select All"};
+    QTest::newRow("Options") << "Options1"
+                             << QStringList{"Back Color", "Font Color", "Font Type",        "-",
+                                            "Format",     "Numerals",   "E Symbol ( ×10^ )"};
+    QTest::newRow("Help") << "Help1" << QStringList{"Syntax", "-", "Info", "WWW"};
+    QTest::newRow("Numerals") << "Numerals1" << QStringList{"456", "۴۵۶", "٤٥٦"};
+    QTest::newRow("E Symbol") << "b10E1" << QStringList{"#", "ᴱ"};
+    QTest::newRow("Insert of Edit") << "Insert2" << insert;
+    QTest::newRow("popup") << "PopupMenu1"
+                           << QStringList{"Undo",   "-",      "Cut", "Copy",      "Paste",
+                                          "Delete", "Insert", "-",   "Select All"};
+    QTest::newRow("Insert of popup") << "Insert1" << insert;
+}
+
+void MenuCommandsTest::menuItems() {
+    QFETCH(QString, menu);
+    QFETCH(QStringList, items);
+    const auto* found = form->findChild<QMenu*>(menu);
+    QVERIFY(found);
+    QCOMPARE(captions(found), items);
+}
+
+void MenuCommandsTest::saveAsIsHiddenAndDisabled() {
+    QVERIFY(!item(*form, "Saveas1")->isVisible());
+    QVERIFY(!item(*form, "Saveas1")->isEnabled());
+    const QStringList bar{"File", "Edit", "Options", "Help"};
+    QStringList titles;
+    for (const QAction* action : form->menuBar()->actions()) titles << action->text();
+    QCOMPARE(titles, bar);
+}
+
+void MenuCommandsTest::shortcutsShownOnMainEditItems() {
+    const std::pair<const char*, const char*> shortcuts[] = {
+        {"Undo2", "Ctrl+Z"},      {"Cut2", "Ctrl+X"}, {"Copy2", "Ctrl+C"}, {"Paste2", "Ctrl+V"},
+        {"SelectAll2", "Ctrl+A"}, {"Delete2", ""},    {"Undo1", ""},       {"Cut1", ""}};
+    for (const auto& [name, keys] : shortcuts)
+        QCOMPARE(item(*form, name)->shortcut(), QKeySequence(QString::fromLatin1(keys)));
+}
+
+void MenuCommandsTest::insertItems_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("symbol");
+    const std::tuple<const char*, const char*, const char*> items[] = {
+        {"Degree1", "N12", "°"},     {"Base10Exponent2", "Base10Exponent1", "ᴱ"},
+        {"Pi1", "N11", "π"},         {"SqrRoot1", "N10", "√"},
+        {"Sqr1", "N13", "²"},        {"Cube2", "Cube1", "³"},
+        {"Invert2", "Invert1", "⁻¹"}};
+    for (const auto& [mainName, popupName, symbol] : items) {
+        QTest::newRow(mainName) << mainName << QString::fromUtf8(symbol);
+        QTest::newRow(popupName) << popupName << QString::fromUtf8(symbol);
+    }
+}
+
+// With abc selected the symbol goes before it; the caret ends right after the symbol and
+// nothing is selected or replaced. Undo then finds nothing to undo.
+void MenuCommandsTest::insertItems() {
+    QFETCH(QString, name);
+    QFETCH(QString, symbol);
+    type(*form, QStringLiteral("1abc"));
+    select(*form, form->InputStart() + 1, 3);
+    item(*form, name.toLatin1().constData())->trigger();
+    QCOMPARE(form->InputText, u'1' + symbol + QStringLiteral("abc"));
+    QCOMPARE(caretPosition(*form), form->InputStart() + 1 + symbol.size());
+    QVERIFY(!form->Memo1->textCursor().hasSelection());
+    item(*form, "Undo2")->trigger();
+    QCOMPARE(form->InputText, u'1' + symbol + QStringLiteral("abc"));
+}
+
+void MenuCommandsTest::insertBeforeRightToLeftSelection() {
+    type(*form, QStringLiteral("abc"));
+    selectLeft(*form, 3);
+    item(*form, "Pi1")->trigger();
+    QCOMPARE(form->InputText, QStringLiteral("πabc"));
+    QCOMPARE(caretPosition(*form), form->InputStart() + 1);
+}
+
+void MenuCommandsTest::insertRefusedWhileReadOnly_data() {
+    insertItems_data();
+}
+
+void MenuCommandsTest::insertRefusedWhileReadOnly() {
+    QFETCH(QString, name);
+    enter(*form, QStringLiteral("1+2"));
+    clickAt(*form, 4);
+    QVERIFY(form->Memo1->isReadOnly());
+    const QString before = consoleText(*form);
+    item(*form, name.toLatin1().constData())->trigger();
+    QCOMPARE(consoleText(*form), before);
+    QCOMPARE(caretPosition(*form), 4);
+}
+
+void MenuCommandsTest::editEnabling_data() {
+    QTest::addColumn<bool>("selection");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("nothing") << false << QString() << false;
+    QTest::newRow("selection") << true << QString() << false;
+    QTest::newRow("clipboard text") << false << QStringLiteral("7") << false;
+    QTest::newRow("both") << true << QStringLiteral("7") << false;
+    QTest::newRow("read-only history selection") << true << QStringLiteral("7") << true;
+}
+
+// Each menu updates its own items when it opens; Undo, Insert and Select All stay enabled.
+void MenuCommandsTest::editEnabling() {
+    QFETCH(bool, selection);
+    QFETCH(QString, clipboard);
+    QFETCH(bool, readOnly);
+    enter(*form, QStringLiteral("1+2"));
+    type(*form, QStringLiteral("45"));
+    if (!clipboard.isEmpty()) QGuiApplication::clipboard()->setText(clipboard);
+    if (readOnly) clickAt(*form, 4);
+    if (selection) select(*form, readOnly ? 4 : form->InputStart(), 2);
+    Q_EMIT form->MainMenu1.Edit1.Menu->aboutToShow();
+    openPopupMenu(*form);
+    for (const TEditMenuItems* items : {&form->MainMenu1.Edit1, &form->PopupMenu1}) {
+        QCOMPARE(items->Cut->isEnabled(), selection);
+        QCOMPARE(items->Copy->isEnabled(), selection);
+        QCOMPARE(items->Delete->isEnabled(), selection);
+        QCOMPARE(items->Paste->isEnabled(), !clipboard.isEmpty());
+        QVERIFY(items->Undo->isEnabled());
+        QVERIFY(items->Insert->isEnabled());
+        QVERIFY(items->SelectAll->isEnabled());
+    }
+}
+
+// Ctrl+X with nothing selected: the menu disables Cut and takes the key, which never reaches
+// the console (there it would type nothing but refresh the panels).
+void MenuCommandsTest::disabledShortcutSwallowsItsKey() {
+    type(*form, QStringLiteral("12"));
+    form->Panels[0]->clear();
+    QTest::keyPress(form->Memo1, Qt::Key_X, Qt::ControlModifier);
+    QVERIFY(!form->MainMenu1.Edit1.Cut->isEnabled());
+    QVERIFY(form->Panels[0]->text().isEmpty());
+    QCOMPARE(form->InputText, QStringLiteral("12"));
+    QTest::keyRelease(form->Memo1, Qt::Key_X, Qt::ControlModifier);
+}
+
+void MenuCommandsTest::shortcutsRunTheirItems() {
+    enter(*form, QStringLiteral("1+2"));
+    type(*form, QStringLiteral("345"));
+    key(*form, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(selectedText(*form), QStringLiteral("345"));
+    key(*form, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("345"));
+    key(*form, Qt::Key_X, Qt::ControlModifier);
+    QVERIFY(form->InputText.isEmpty());
+    key(*form, Qt::Key_V, Qt::ControlModifier);
+    key(*form, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(form->InputText, QStringLiteral("345345"));
+    key(*form, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(form->InputText, QStringLiteral("345"));
+}
+
+void MenuCommandsTest::selectAll_data() {
+    QTest::addColumn<QString>("input");
+    QTest::newRow("empty input") << QString();
+    QTest::newRow("1+2") << QStringLiteral("1+2");
+}
+
+void MenuCommandsTest::selectAll() {
+    QFETCH(QString, input);
+    enter(*form, QStringLiteral("7"));
+    type(*form, input);
+    key(*form, Qt::Key_Left);
+    for (const char* name : {"SelectAll2", "SelectAll1"}) {
+        item(*form, name)->trigger();
+        QCOMPARE(selectedText(*form), input);
+        QCOMPARE(form->Memo1->textCursor().selectionStart(), form->InputStart());
+        QCOMPARE(caretPosition(*form), consoleText(*form).size());
+    }
+}
+
+// One level: a second Undo redoes; a third undoes again. Only the last edit is ever undone; a
+// run of typing is one edit.
+void MenuCommandsTest::undoHasOneLevel() {
+    type(*form, QStringLiteral("98"));
+    item(*form, "Undo2")->trigger();
+    QVERIFY(form->InputText.isEmpty());
+    item(*form, "Undo2")->trigger();
+    QCOMPARE(form->InputText, QStringLiteral("98"));
+    key(*form, Qt::Key_Backspace);
+    key(*form, Qt::Key_Backspace);
+    type(*form, QStringLiteral("12"));
+    key(*form, Qt::Key_Left);
+    type(*form, QStringLiteral("3"));
+    QCOMPARE(form->InputText, QStringLiteral("132"));
+    item(*form, "Undo2")->trigger();
+    QCOMPARE(form->InputText, QStringLiteral("12"));
+    item(*form, "Undo1")->trigger();
+    QCOMPARE(form->InputText, QStringLiteral("132"));
+    item(*form, "Undo2")->trigger();
+    QCOMPARE(form->InputText, QStringLiteral("12"));
+    type(*form, QStringLiteral("4"));
+    item(*form, "Undo2")->trigger();
+    QCOMPARE(form->InputText, QStringLiteral("12"));
+}
+
+void MenuCommandsTest::undoNeverUndoesProgramWrites_data() {
+    QTest::addColumn<QString>("write");
+    QTest::newRow("answer and prompt") << QStringLiteral("enter");
+    QTest::newRow("recall") << QStringLiteral("recall");
+    QTest::newRow("Ctrl symbol") << QStringLiteral("ctrl");
+    QTest::newRow("Clear Screen") << QStringLiteral("clear");
+}
+
+void MenuCommandsTest::undoNeverUndoesProgramWrites() {
+    QFETCH(QString, write);
+    type(*form, QStringLiteral("5"));
+    if (write == u"enter" || write == u"recall") key(*form, Qt::Key_Return);
+    if (write == u"recall") key(*form, Qt::Key_Down);
+    if (write == u"ctrl") key(*form, Qt::Key_2, Qt::ControlModifier);
+    if (write == u"clear") item(*form, "ClearScreen1")->trigger();
+    const QString before = consoleText(*form);
+    item(*form, "Undo2")->trigger();
+    QCOMPARE(consoleText(*form), before);
+}
+
+void MenuCommandsTest::cutCopyPasteDelete() {
+    type(*form, QStringLiteral("12345"));
+    select(*form, form->InputStart() + 1, 2);
+    item(*form, "Cut1")->trigger();
+    QCOMPARE(form->InputText, QStringLiteral("145"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("23"));
+    item(*form, "Paste2")->trigger();
+    QCOMPARE(form->InputText, QStringLiteral("12345"));
+    select(*form, form->InputStart(), 1);
+    item(*form, "Copy1")->trigger();
+    item(*form, "Delete2")->trigger();
+    QCOMPARE(form->InputText, QStringLiteral("2345"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1"));
+    item(*form, "Undo1")->trigger();
+    QCOMPARE(form->InputText, QStringLiteral("12345"));
+}
+
+// The read-only history can be selected and copied; Cut, Delete, Paste and Undo change nothing.
+void MenuCommandsTest::historyCanBeCopiedNotChanged() {
+    enter(*form, QStringLiteral("1+2"));
+    type(*form, QStringLiteral("9"));
+    clickAt(*form, 3);
+    select(*form, 3, 3);
+    QVERIFY(form->Memo1->isReadOnly());
+    const QString before = consoleText(*form);
+    item(*form, "Copy2")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1+2"));
+    for (const char* name : {"Cut2", "Delete1", "Paste1", "Undo2"}) {
+        item(*form, name)->trigger();
+        QCOMPARE(consoleText(*form), before);
+    }
+}
+
+void MenuCommandsTest::pastedLineBreaksBecomeBlanks_data() {
+    QTest::addColumn<QString>("copied");
+    QTest::addColumn<QString>("pasted");
+    QTest::newRow("line feed") << QStringLiteral("a\nb") << QStringLiteral("a b");
+    QTest::newRow("trailing line feed") << QStringLiteral("1+2\n") << QStringLiteral("1+2 ");
+    QTest::newRow("CR LF") << QStringLiteral("x=1\r\ny=2") << QStringLiteral("x=1 y=2");
+    QTest::newRow("CR") << QStringLiteral("3\r4") << QStringLiteral("3 4");
+    QTest::newRow("paragraph separator") << QStringLiteral("5\u20296") << QStringLiteral("5 6");
+    QTest::newRow("line separator") << QStringLiteral("7\u20288") << QStringLiteral("7 8");
+    QTest::newRow("vertical tab, form feed, next line")
+        << QStringLiteral("1\v2\f3\u00854") << QStringLiteral("1 2 3 4");
+    QTest::newRow("frame marks") << QStringLiteral("\uFDD0\uFDD1") << QStringLiteral("  ");
+    QTest::newRow("lines of the history")
+        << QStringLiteral("? 1+2\n= 3\n \n") << QStringLiteral("? 1+2 = 3   ");
+}
+
+// A pasted text stays on the input line, through the menu and through Shift+Insert alike; the
+// history keeps its lines and nothing of the text is lost.
+void MenuCommandsTest::pastedLineBreaksBecomeBlanks() {
+    QFETCH(QString, copied);
+    QFETCH(QString, pasted);
+    enter(*form, QStringLiteral("1+2"));
+    const QString history = consoleText(*form).chopped(2);
+    QGuiApplication::clipboard()->setText(copied);
+    key(*form, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(consoleText(*form), history + QStringLiteral("? ") + pasted);
+    QCOMPARE(form->InputText, pasted);
+    item(*form, "Undo2")->trigger();
+    QVERIFY(form->InputText.isEmpty());
+    key(*form, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(consoleText(*form), history + QStringLiteral("? ") + pasted);
+}
+
+void MenuCommandsTest::clearScreenKeepsEngineState() {
+    enter(*form, QStringLiteral("x=5"));
+    type(*form, QStringLiteral("12"));
+    item(*form, "ClearScreen1")->trigger();
+    QCOMPARE(consoleText(*form), QStringLiteral("\n? "));
+    QCOMPARE(caretPosition(*form), 3);
+    QVERIFY(form->InputText.isEmpty());
+    QCOMPARE(form->LastInput, QStringLiteral("x=5"));
+    enter(*form, QStringLiteral("x+ans"));
+    QCOMPARE(consoleText(*form), QStringLiteral("\n? x+ans\n= 10\n \n? "));
+}
+
+void MenuCommandsTest::numeralsCheckMarks_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("twelve");
+    QTest::newRow("456") << "N4561" << 0 << QStringLiteral("12");
+    QTest::newRow("۴۵۶") << "N2" << 1 << QStringLiteral("۱۲");
+    QTest::newRow("٤٥٦") << "N3" << 2 << QStringLiteral("١٢");
+}
+
+// Lines already shown keep their digits; the next result and typed digits follow the choice.
+// Choosing the item twice changes nothing more.
+void MenuCommandsTest::numeralsCheckMarks() {
+    QFETCH(QString, name);
+    QFETCH(int, style);
+    QFETCH(QString, twelve);
+    enter(*form, QStringLiteral("3*4"));
+    const QString before = consoleText(*form);
+    for (int i = 0; i < 2; ++i) item(*form, name.toLatin1().constData())->trigger();
+    QCOMPARE(form->Settings.NumeralStyle, style);
+    for (const char* other : {"N4561", "N2", "N3"})
+        QCOMPARE(item(*form, other)->isChecked(), name == QLatin1String(other));
+    QCOMPARE(consoleText(*form), before);
+    type(*form, QStringLiteral("12"));
+    QCOMPARE(form->InputText, twelve);
+    key(*form, Qt::Key_Return);
+    QVERIFY(
+        consoleText(*form).endsWith(QStringLiteral("\n= ") + twelve + QStringLiteral("\n \n? ")));
+}
+
+void MenuCommandsTest::expSymbolCheckMarks() {
+    enter(*form, QStringLiteral("10^20"));
+    item(*form, "b10ESymbol1")->trigger();
+    item(*form, "b10ESymbol1")->trigger();
+    QVERIFY(item(*form, "b10ESymbol1")->isChecked());
+    QVERIFY(!item(*form, "b10ESymbol2")->isChecked());
+    enter(*form, QStringLiteral("10^20"));
+    QCOMPARE(consoleText(*form), QStringLiteral("\n? 10^20\n= 1ᴱ20\n \n? 10^20\n= 1#20\n \n? "));
+    item(*form, "b10ESymbol2")->trigger();
+    QCOMPARE(form->Settings.ExpSymbol, 1);
+    QVERIFY(!item(*form, "b10ESymbol1")->isChecked());
+}
+
+void MenuCommandsTest::backAndFontColor() {
+    QList<QColor> offered;
+    std::optional<QColor> answer = QColor(1, 2, 3);
+    calcorella::setColorPicker([&](const QColor& initial, QWidget*) {
+        offered << initial;
+        return answer;
+    });
+    item(*form, "Color1")->trigger();
+    item(*form, "Color2")->trigger();
+    answer.reset();
+    item(*form, "Color1")->trigger();
+    const QPalette palette = form->Memo1->palette();
+    QCOMPARE(palette.color(QPalette::Base), QColor(1, 2, 3));
+    QCOMPARE(palette.color(QPalette::Text), QColor(1, 2, 3));
+    QCOMPARE(offered, (QList<QColor>{QColor(64, 80, 48), QColor(240, 240, 240), QColor(1, 2, 3)}));
+}
+
+void MenuCommandsTest::fontApplyThenCancelKeepsAppliedFont() {
+    QFont offered;
+    calcorella::setFontPicker(
+        [&](const QFont& initial, const calcorella::FontApply& apply, QWidget*) {
+            offered = initial;
+            apply(QFont(QStringLiteral("DejaVu Serif"), 11));
+            return std::optional<QFont>();
+        });
+    item(*form, "Font1")->trigger();
+    QCOMPARE(offered.family(), QStringLiteral("Consolas"));
+    QCOMPARE(offered.pointSize(), 20);
+    QCOMPARE(form->Memo1->font().family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(form->Memo1->font().pointSize(), 11);
+}
+
+void MenuCommandsTest::formatOpensWithCurrentSettings() {
+    form->Settings.FloatFormat = calcorella::Fixed;
+    form->Settings.FloatPrecision = 7;
+    form->Settings.FloatDigits = 3;
+    QList<int> shown;
+    QTimer::singleShot(0, form.get(), [&] {
+        shown = {form->FormatForm->ComboBox1->currentIndex(),
+                 form->FormatForm->ComboBox2->currentIndex(),
+                 form->FormatForm->ComboBox3->currentIndex()};
+        QVERIFY(form->FormatForm->isModal());
+        form->FormatForm->reject();
+    });
+    item(*form, "Format1")->trigger();
+    QCOMPARE(shown, (QList<int>{2, 7, 3}));
+    QVERIFY(!form->FormatForm->isVisible());
+}
+
+void MenuCommandsTest::syntaxOpensHelpFile() {
+    form->HelpFileName = QStringLiteral("MenuCommandsTest-help.htm");
+    QFile help(QCoreApplication::applicationDirPath() + u'/' + form->HelpFileName);
+    QVERIFY(help.open(QIODevice::WriteOnly));
+    help.close();
+    item(*form, "Syntax1")->trigger();
+    help.remove();
+    QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(help.fileName())});
+}
+
+void MenuCommandsTest::syntaxReportsMissingHelpFile() {
+    QVERIFY(
+        !QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/Calcorella.htm")));
+    const QString before = consoleText(*form);
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QTimer::singleShot(0, form.get(), [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        text = box->text();
+        icon = box->icon();
+        box->accept();
+    });
+    item(*form, "Syntax1")->trigger();
+    QCOMPARE(text, QStringLiteral("The File \"Calcorella.htm\" is not exist."));
+    QCOMPARE(icon, QMessageBox::Critical);
+    QVERIFY(opened.isEmpty());
+    QCOMPARE(consoleText(*form), before);
+}
+
+void MenuCommandsTest::infoKeepsOneAboutBox() {
+    item(*form, "About1")->trigger();
+    const QPointer<TAboutForm> first = form->AboutForm;
+    QVERIFY(first);
+    QVERIFY(first->isVisible());
+    QVERIFY(first->windowFlags() & Qt::WindowStaysOnTopHint);
+    item(*form, "About1")->trigger();
+    QCOMPARE(form->AboutForm.data(), first.data());
+    first->close();
+    QTRY_VERIFY(!first);
+    QVERIFY(!form->AboutForm);
+    item(*form, "About1")->trigger();
+    QVERIFY(form->AboutForm);
+    QVERIFY(form->AboutForm.data() != nullptr);
+}
+
+void MenuCommandsTest::wwwOpensWebAddress() {
+    item(*form, "Donate1")->trigger();
+    QCOMPARE(opened,
+             QList<QUrl>{QUrl(QStringLiteral("https://quorvanthesoft.example/calcorella"))});
+}
+
+void MenuCommandsTest::exitClosesAndSaves() {
+    QFile::remove(calcorella::SettingsStore::defaultFilePath());
+    item(*form, "N3")->trigger();
+    item(*form, "Exit1")->trigger();
+    QVERIFY(!form->isVisible());
+    QCOMPARE(calcorella::SettingsStore().openKey()->readInteger(u"Numeral"), 2);
+}
+
+QTEST_MAIN(MenuCommandsTest)
+#include "MenuCommandsTest.moc"

@@ -1,0 +1,103 @@
+#include "terminal/CliOptions.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace calcorella {
+namespace {
+
+CliParseResult Parse(const std::vector<const char*>& args) {
+    return ParseCliOptions(std::span<const char* const>(args.data(), args.size()));
+}
+
+struct OptionCase {
+    std::vector<const char*> args;
+    int format;
+    int precision;
+    int digits;
+    int expSymbol;
+    int numeralStyle;
+    bool help;
+};
+
+std::ostream& operator<<(std::ostream& os, const OptionCase& c) {
+    for (const char* a : c.args) os << a << ' ';
+    return os;
+}
+
+class CliOptionsTest : public ::testing::TestWithParam<OptionCase> {};
+
+TEST_P(CliOptionsTest, SetsTheSettings) {
+    const OptionCase& c = GetParam();
+    const CliParseResult result = Parse(c.args);
+    ASSERT_EQ(result.error, "");
+    const DisplaySettings& s = result.options.settings;
+    EXPECT_EQ(s.FloatFormat, c.format);
+    EXPECT_EQ(s.FloatPrecision, c.precision);
+    EXPECT_EQ(s.FloatDigits, c.digits);
+    EXPECT_EQ(s.ExpSymbol, c.expSymbol);
+    EXPECT_EQ(s.NumeralStyle, c.numeralStyle);
+    EXPECT_EQ(result.options.help, c.help);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Valid, CliOptionsTest,
+    ::testing::Values(
+        OptionCase{{}, General, 15, 22, 1, 0, false},
+        OptionCase{{"--format", "2"}, Fixed, 15, 22, 1, 0, false},
+        OptionCase{{"--format=3"}, Number, 15, 22, 1, 0, false},
+        OptionCase{{"--precision", "7", "--digits", "4", "--exp", "0", "--numerals", "2"},
+                   General,
+                   7,
+                   4,
+                   0,
+                   2,
+                   false},
+        OptionCase{{"--precision=0", "--digits=0", "--numerals=1"}, General, 0, 0, 1, 1, false},
+        OptionCase{{"--format", "1", "--format", "0"}, General, 15, 22, 1, 0, false},
+        OptionCase{{"--help"}, General, 15, 22, 1, 0, true},
+        OptionCase{{"--exp", "0", "--help"}, General, 15, 22, 0, 0, true}));
+
+struct BadCase {
+    std::vector<const char*> args;
+    std::string mentions; // the error names the offending word
+};
+
+std::ostream& operator<<(std::ostream& os, const BadCase& c) {
+    for (const char* a : c.args) os << a << ' ';
+    return os;
+}
+
+class CliOptionsErrorTest : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(CliOptionsErrorTest, Rejects) {
+    const CliParseResult result = Parse(GetParam().args);
+    EXPECT_NE(result.error.find(GetParam().mentions), std::string::npos) << result.error;
+    EXPECT_EQ(result.error.find('\n'), std::string::npos) << "one line only";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Invalid, CliOptionsErrorTest,
+    ::testing::Values(BadCase{{"--format", "4"}, "--format"}, BadCase{{"--format"}, "--format"},
+                      BadCase{{"--format", "x"}, "'x'"}, BadCase{{"--format", "1x"}, "'1x'"},
+                      BadCase{{"--format", ""}, "--format"}, BadCase{{"--format", " 1"}, "' 1'"},
+                      BadCase{{"--precision", "-1"}, "--precision"},
+                      BadCase{{"--precision", "17"}, "--precision"},
+                      BadCase{{"--digits", "23"}, "--digits"}, BadCase{{"--exp=2"}, "--exp"},
+                      BadCase{{"--numerals", "3"}, "--numerals"},
+                      BadCase{{"--digits", "99999999999"}, "--digits"},
+                      BadCase{{"--bogus"}, "--bogus"}, BadCase{{"-h"}, "-h"},
+                      BadCase{{"--help=1"}, "--help=1"}, BadCase{{"input.txt"}, "input.txt"},
+                      BadCase{{"--exp", "1", "--nope", "2"}, "--nope"}));
+
+TEST(CliUsage, NamesEveryOption) {
+    for (const char* option :
+         {"--format", "--precision", "--digits", "--exp", "--numerals", "--help"}) {
+        EXPECT_NE(CliUsage().find(option), std::string_view::npos) << option;
+    }
+}
+
+} // namespace
+} // namespace calcorella
