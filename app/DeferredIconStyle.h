@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The application's style: the desktop's own, except that the menu bar's overflow button gets its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // calcorella-cli: the calculator on standard input and output.
 
 #include "terminal/CliOptions.h"

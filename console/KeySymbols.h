@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the console's keys type beyond the layout's own characters: the symbols of the Ctrl

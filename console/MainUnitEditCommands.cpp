@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editing commands of the "Edit" menu and the popup menu, and their enabling. They act only
 // where the console lets the user write: the input behind the last prompt.
 

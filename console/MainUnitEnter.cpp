@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Enter and the recall of the previous input: the line goes to the engine on the key-down, the
 // next prompt is written on the key-up.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "File" menu: clearing the console and leaving the program.
 
 #include "console/MainUnit.h"

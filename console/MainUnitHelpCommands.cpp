@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Help" menu: the help file beside the executable, the About box and the maker's page.
 
 #include "console/MainUnit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Insert" items of both menus: each puts its symbol before the selection.
 
 #include "console/ConsoleSelection.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The console's key handlers: which key-downs may act where, the Ctrl symbols, the typed
 // digits, and the key-ups that follow the caret.
 

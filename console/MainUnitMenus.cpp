@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu and the console's popup menu as designed: items, captions, access keys,
 // shortcuts and check marks, each item connected to its handler.
 

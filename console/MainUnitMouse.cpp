@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The console's mouse handlers: a click before the input makes the console read-only, a click
 // in it editable again; the status bar follows a selection being dragged.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Options" menu: the console's colours and font, the number format, the digit script and
 // the exponent sign of shown values.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five numeric panels of the status bar: input length, selection start column, selection
 // length, caret column and caret line. Always Latin digits.
 

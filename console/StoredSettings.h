@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The choices kept between runs, as the eight values of the settings key: "Version", the two

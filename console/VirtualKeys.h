@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The console's key handling speaks in Windows virtual-key codes, so that its key tables read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The standard colour and font dialogs for the console's look. The font dialog has an Apply

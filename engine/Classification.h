@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The classification step of Tokenize: turns the scanned runs into their final token kinds.

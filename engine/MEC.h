@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The expression engine: one line of text in, a list of doubles or messages on tokens out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/FunctionLibrary.h"
 #include "engine/MEC.h"
 

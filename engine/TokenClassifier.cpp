@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/Classification.h"
 #include "engine/DecimalConversion.h"
 #include "engine/MEC.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The digits of a double's magnitude as the float formatter sees them: at most 18 significant

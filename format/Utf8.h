@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // UTF-8 at the terminal boundary, UTF-16 inside. Ill-formed input never stops the decoder:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary UTF-16 text (lone surrogates included) through the engine. One engine serves every
 // input, so variables pile up past the table's capacity as a long session would.
 

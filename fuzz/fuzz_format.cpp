@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary doubles (raw bit patterns) through the float formatter and ValueToDisplay, with every
 // format, precision and digits value in range and a few outside it.
 

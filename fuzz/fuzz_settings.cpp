@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as the settings file. Whatever the bytes, the outcome is the defaults or the
 // defaults with a prefix of the stored values read over them, in the fixed reading order.
 

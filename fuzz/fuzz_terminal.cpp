@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes, invalid UTF-8 and very long lines included, through the terminal session,
 // delivered in pieces whose sizes the input itself chooses.
 

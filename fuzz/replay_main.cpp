@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target over every file of the given folders (or files), so the committed corpora
 // are checked by every ordinary build without libFuzzer.
 

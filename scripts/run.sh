@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Calcorella and starts it: the window when a display is there, otherwise the terminal front end.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything and runs every test: the release build's suite, then the same suite under
 # AddressSanitizer and UndefinedBehaviorSanitizer. Warnings are errors when CI is set.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A font's style as the settings store keeps it: four nibbles, 0x000F bold, 0x00F0 italic,

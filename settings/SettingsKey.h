@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // One key of the settings store with its named values, each a string or a 32-bit integer, kept

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The decimal and thousands separators of the user's locale (LC_NUMERIC), in UTF-16.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The terminal front end without the terminal: UTF-8 bytes in, the transcript of every line out.

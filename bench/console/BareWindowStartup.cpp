@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick: the plainest Qt window of the same shape, a text edit above a status bar.
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of one typed character and of one Enter in the real main window, with a short and a long
 // history above the prompt. The console must not slow down as the history grows: the program
 // prints the long-to-short ratio of each after the table.

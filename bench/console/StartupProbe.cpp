@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up probe linked into both start-up programs; it hooks into the application as it is
 // created, so that each program starts exactly as it would on its own. The end point is the same
 // for both: the first paint of the text edit that shows the prompt, once the event loop has

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up to the first prompt and resident memory at rest: calcorella against a bare Qt window
 # (QMainWindow, QPlainTextEdit, QStatusBar). Both probes stop at the same point, the first paint
 # of the text edit that shows the prompt. They run alternately, in turns that swap which one goes

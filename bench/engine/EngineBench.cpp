@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One-shot throughput: each iteration hands the engine (or muParser) the text anew, parses it and
 // evaluates it once. A counting operator new shows that evaluation allocates nothing.
 

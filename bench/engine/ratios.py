@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints the engine/muParser table from bench_engine's JSON output (median CPU times).
 
 Usage: bench_engine --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \

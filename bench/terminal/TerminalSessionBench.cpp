@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lines per second through the session logic and through the built program, and the cost of a
 // very long line next to the same number of bytes in short lines.
 

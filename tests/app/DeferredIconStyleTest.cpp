@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application style that defers the menu bar's overflow icon: the menu bar is built without
 // any image-format plug-in, and every icon looks as the wrapped style draws it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editing discipline: where keys and clicks may change the console, the Ctrl symbols, the
 // typed digits and the status panels.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Enter, the answer lines below the input, the next prompt and the recall of the last input.
 
 #include "WindowTestSupport.h"

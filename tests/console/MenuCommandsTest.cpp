@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu and the popup menu: their items, the Insert symbols, the editing commands and
 // their enabling, the shortcuts, Clear Screen, the check marks and the Help and Options commands.
 

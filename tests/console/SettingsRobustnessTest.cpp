@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file when things go wrong: a write that cannot finish leaves the previous file
 // whole and readable, and a file of another layout is replaced whole at close, never merged.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Shortens a failing list of steps by delta debugging: drops ever smaller chunks while the rest

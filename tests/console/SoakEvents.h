@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The events of the console soak: keys, mouse buttons, menu items and texts copied by other

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and close: the designed window, the defaults, and the stored settings read once at
 // start and written once at close.
 

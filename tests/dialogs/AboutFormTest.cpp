@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box: its layout for the screen density, where the icons are drawn, dragging by the
 // background, the link, and closing with deletion when it loses activation.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The console's colour and font pickers: the replaceable seams, and the standard dialogs driven
 // the way a user drives them, including the font dialog's Apply button and its hidden effects.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows one dialog on its own, for looking at it on a real screen:
 //   dialog-preview format        the number-format dialog
 //   dialog-preview about [DPI]   the About box laid out for DPI (default: the screen's)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number-format dialog: its lists, the format rule, the digits limit with its beep, and what
 // Ok, Cancel, Default and the close box store. Lists are driven with the keyboard, as a user does.
 

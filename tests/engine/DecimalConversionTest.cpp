@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The locale-independent decimal reader: its grammar, and the edges of the double range.
 
 #include "engine/DecimalConversion.h"

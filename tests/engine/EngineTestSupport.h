@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Shared helpers for the engine tests: running a line and printing UTF-16 and doubles readably.

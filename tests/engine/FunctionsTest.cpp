@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in functions through the whole engine, compared bit for bit: exact zeros, poles,
 // +0 for whole results, the 1e-12 tolerances and the order in which lists are summed.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faulty lines: ParseExpression fails and exactly the expected tokens carry the expected messages.
 
 #include "EngineTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a parse leaves in the token records besides kinds and messages: bracket pairs with their
 // item counts, and no leftovers from the line before.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The postfix programs that ParseExpression leaves for the evaluator.
 
 #include "EngineTestSupport.h"

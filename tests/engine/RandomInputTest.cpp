@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random lines, from raw UTF-16 (lone surrogates included) to soups of the language's own pieces:
 // every line must end in results or in messages on tokens, and tokens must view the working text.
 

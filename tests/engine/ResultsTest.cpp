@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Line in, values out: operators, priorities, number forms, constants, several statements and the
 // NaN stop. Values are compared bit for bit (+0 and -0 differ; NaN equals NaN).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scanner and the classification: which tokens a line makes, and what its numbers convert to.
 
 #include "EngineTestSupport.h"

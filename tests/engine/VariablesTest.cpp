@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Variables and "ans" live as long as the engine; lines see what earlier lines left.
 
 #include "EngineTestSupport.h"

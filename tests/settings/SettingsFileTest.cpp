@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings key, its file format and the store that keeps it in a file.
 
 #include "settings/SettingsFile.h"

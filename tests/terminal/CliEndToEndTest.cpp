@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pipes lines through the built calcorella-cli and compares its output byte for byte.
 
 #include <cstdio>
