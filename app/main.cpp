@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window program: no arguments are read; the main window creates the number-format dialog
 // and reads the stored settings, and closing it saves them and ends the program.
 
 #include "app/DeferredIconStyle.h"
 #include "console/MainUnit.h"
+#include "identity/Identity.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -27,9 +29,12 @@ QIcon windowIcon() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    namespace identity = calcorella::identity;
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Calcorella"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("example.quorvanthesoft.Calcorella"));
+    QApplication::setApplicationName(QLatin1String(identity::ApplicationName));
+    QApplication::setOrganizationName(QLatin1String(identity::Organization));
+    QApplication::setApplicationVersion(QLatin1String(identity::Version));
+    QGuiApplication::setDesktopFileName(QLatin1String(identity::ApplicationId));
     QApplication::setStyle(new calcorella::DeferredIconStyle(QApplication::style()->name()));
     QApplication::setWindowIcon(windowIcon());
     TMainForm MainForm;

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/AboutU.h"
 
 #include "dialogs/ShellOpen.h"
+#include "identity/Identity.h"
 
 #include <QDate>
 #include <QLabel>
@@ -12,10 +14,8 @@
 
 namespace {
 
-// The day the compiler built this file, from its "Mmm dd yyyy" date.
 QDate buildDate() {
-    return QDate::fromString(QString::fromLatin1(__DATE__).simplified(),
-                             QStringLiteral("MMM d yyyy"));
+    return QDate::fromString(QLatin1String(calcorella::identity::BuildDate), Qt::ISODate);
 }
 
 // Two lines: name and edition (12 + 1 + 8 characters), then the copyright up to the build year.
