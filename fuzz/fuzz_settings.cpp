@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as the settings file. Whatever the bytes, the outcome is the defaults or the
-// defaults with a prefix of the stored values read over them, in the fixed reading order.
+// defaults with a prefix of the stored values read over them, in the fixed reading order; and
+// writing the file again loses none of its lines that hold no value.
 
+#include "console/StoredSettings.h"
 #include "settings/ColorRef.h"
 #include "settings/SettingsFile.h"
-#include "console/StoredSettings.h"
 
 #include <QGuiApplication>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -48,12 +50,24 @@ void checkPrefixApplied(const SettingsKey& key) {
             (prefix >= 6 ? colorFromRef(*key.readInteger(u"FontColor")) : defaults.look.text));
 }
 
-// A key that was read writes back to bytes that read as the same key.
-void checkRoundTrip(const SettingsKey& key) {
-    const QByteArray bytes = serializeSettings(key);
-    const std::optional<SettingsKey> again = parseSettingsFile(bytes);
+std::vector<QByteArray> keptLines(const SettingsDocument& document) {
+    std::vector<QByteArray> lines;
+    for (const SettingsLine& line : document.lines)
+        if (line.kind != LineKind::Value) lines.push_back(line.bytes);
+    return lines;
+}
+
+// A file that was read writes back to bytes that read as the same key, with every line that is
+// not a value kept byte for byte, and that write again unchanged. A rewrite over the size limit
+// is not written (the store moves the file aside instead).
+void checkRewrite(const SettingsDocument& document) {
+    const QByteArray bytes = rewriteSettings(document, document.key);
+    if (bytes.size() > MaxSettingsFileBytes) return;
+    const std::optional<SettingsDocument> again = parseSettingsDocument(bytes);
     require(again.has_value());
-    require(serializeSettings(*again) == bytes);
+    require(serializeSettings(again->key) == serializeSettings(document.key));
+    require(keptLines(*again) == keptLines(document));
+    require(rewriteSettings(*again, again->key) == bytes);
 }
 
 } // namespace
@@ -66,10 +80,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static QGuiApplication app(argc, argv);
     (void)platform;
 
-    const auto key = parseSettingsFile(
+    const auto document = parseSettingsDocument(
         QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
-    if (!key) return 0;
-    checkRoundTrip(*key);
-    if (isCurrentVersion(*key)) checkPrefixApplied(*key);
+    if (!document) return 0;
+    checkRewrite(*document);
+    if (isCurrentVersion(document->key)) checkPrefixApplied(document->key);
     return 0;
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/SettingsFile.h"
 
-#include <QStringTokenizer>
 #include <algorithm>
 
 namespace calcorella {
@@ -13,11 +12,6 @@ const QString IntegerType = QStringLiteral("dword");
 
 QString header() {
     return u'[' + SettingsKeyPath.toString() + u']';
-}
-
-bool isComment(QStringView line) {
-    const QStringView trimmed = line.trimmed();
-    return trimmed.isEmpty() || trimmed.startsWith(u';') || trimmed.startsWith(u'#');
 }
 
 std::optional<QString> unescape(QStringView data) {
@@ -114,31 +108,93 @@ QString valueLine(const StoredValue& value) {
     return value.name + u'=' + value.typeName + u':' + value.text;
 }
 
+QByteArray headerBytes() {
+    return header().toUtf8();
+}
+
+bool isComment(QByteArrayView line) {
+    const QByteArrayView trimmed = line.trimmed();
+    return trimmed.isEmpty() || trimmed.startsWith(';') || trimmed.startsWith('#');
+}
+
+bool isHeader(QByteArrayView line) {
+    return line.trimmed().compare(headerBytes(), Qt::CaseInsensitive) == 0;
+}
+
+// A line that is not UTF-8 is no value of this program's, whatever it looks like.
+bool readValue(QByteArrayView line, SettingsKey& key) {
+    if (line.endsWith('\r')) line.chop(1);
+    return line.isValidUtf8() && parseValue(QString::fromUtf8(line), key);
+}
+
+// The lines of bytes split at line feeds; a final line feed ends the last line.
+std::vector<QByteArrayView> splitLines(QByteArrayView bytes) {
+    std::vector<QByteArrayView> lines;
+    while (!bytes.isEmpty()) {
+        const qsizetype end = bytes.indexOf('\n');
+        lines.push_back(end < 0 ? bytes : bytes.first(end));
+        bytes = end < 0 ? QByteArrayView() : bytes.sliced(end + 1);
+    }
+    return lines;
+}
+
+bool isValueLine(const SettingsLine& line) {
+    return line.kind == LineKind::Value;
+}
+
+QByteArray valueLines(const SettingsKey& key) {
+    QByteArray bytes;
+    for (const StoredValue& value : key.values()) bytes += valueLine(value).toUtf8() + '\n';
+    return bytes;
+}
+
 } // namespace
 
-std::optional<SettingsKey> parseSettingsFile(QByteArrayView bytes) {
+std::optional<SettingsDocument> parseSettingsDocument(QByteArrayView bytes) {
     if (bytes.size() > MaxSettingsFileBytes) return std::nullopt;
-    const QString text = QString::fromUtf8(bytes);
-    SettingsKey key;
+    SettingsDocument document;
     bool inKey = false;
-    for (QStringView line : QStringTokenizer(text, u'\n')) {
-        if (line.endsWith(u'\r')) line.chop(1);
-        if (isComment(line)) continue;
-        if (!inKey) {
-            if (line.trimmed().compare(header(), Qt::CaseInsensitive) != 0) return std::nullopt;
-            inKey = true;
-        } else if (!parseValue(line, key)) {
-            return std::nullopt;
+    for (const QByteArrayView line : splitLines(bytes)) {
+        LineKind kind = LineKind::Comment;
+        if (!isComment(line)) {
+            if (inKey) {
+                kind = readValue(line, document.key) ? LineKind::Value : LineKind::Unread;
+            } else {
+                if (!isHeader(line)) return std::nullopt;
+                kind = LineKind::Header;
+                inKey = true;
+            }
         }
+        document.lines.push_back({line.toByteArray(), kind});
     }
     if (!inKey) return std::nullopt;
-    return key;
+    return document;
+}
+
+std::optional<SettingsKey> parseSettingsFile(QByteArrayView bytes) {
+    std::optional<SettingsDocument> document = parseSettingsDocument(bytes);
+    if (!document) return std::nullopt;
+    return std::move(document->key);
+}
+
+bool holdsUnreadLines(const SettingsDocument& document) {
+    return std::any_of(document.lines.begin(), document.lines.end(),
+                       [](const SettingsLine& line) { return line.kind == LineKind::Unread; });
 }
 
 QByteArray serializeSettings(const SettingsKey& key) {
-    QString text = header() + u'\n';
-    for (const StoredValue& value : key.values()) text += valueLine(value) + u'\n';
-    return text.toUtf8();
+    return headerBytes() + '\n' + valueLines(key);
+}
+
+QByteArray rewriteSettings(const SettingsDocument& document, const SettingsKey& key) {
+    const auto firstValue = std::find_if(document.lines.begin(), document.lines.end(), isValueLine);
+    QByteArray bytes;
+    for (auto line = document.lines.begin(); line != firstValue; ++line)
+        bytes += line->bytes + '\n';
+    bytes += valueLines(key);
+    for (auto line = firstValue; line != document.lines.end(); ++line)
+        if (!isValueLine(*line)) bytes += line->bytes + '\n';
+    return bytes;
 }
 
 } // namespace calcorella

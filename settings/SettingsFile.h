@@ -5,6 +5,10 @@
 // line per value, "name=string:text" or "name=dword:0000001E" (eight hexadecimal digits).
 // Blank lines and lines starting with ';' or '#' are comments. In string data a backslash
 // escapes a backslash, a line feed (\n) or a carriage return (\r).
+//
+// A line after the header that is not such a value (hand-edited, another program's, not UTF-8)
+// holds no value but is kept byte for byte when the file is written again, so is every comment.
+// A value line always counts over an unread line of the same name.
 
 #include "settings/SettingsKey.h"
 
@@ -12,6 +16,7 @@
 #include <QByteArrayView>
 #include <QStringView>
 #include <optional>
+#include <vector>
 
 namespace calcorella {
 
@@ -20,9 +25,34 @@ inline constexpr QStringView SettingsKeyPath = u"\\Software\\Quorvanthesoft\\Cal
 // Larger files are not settings this program wrote.
 inline constexpr qsizetype MaxSettingsFileBytes = 64 * 1024;
 
-// The key the bytes hold, or nothing when they are not a well-formed key of this path.
+enum class LineKind { Comment, Header, Value, Unread };
+
+struct SettingsLine {
+    QByteArray bytes; // as found, without the line feed
+    LineKind kind = LineKind::Comment;
+};
+
+// A settings file as read: the key its value lines make, and all its lines in order.
+struct SettingsDocument {
+    SettingsKey key;
+    std::vector<SettingsLine> lines;
+};
+
+// Nothing when the bytes are no settings file at all: over the size limit, or without the
+// header of this key before any line that is not a comment.
+std::optional<SettingsDocument> parseSettingsDocument(QByteArrayView bytes);
+
+// The key of parseSettingsDocument.
 std::optional<SettingsKey> parseSettingsFile(QByteArrayView bytes);
 
+bool holdsUnreadLines(const SettingsDocument& document);
+
+// A new file holding the key.
 QByteArray serializeSettings(const SettingsKey& key);
+
+// The document with the key's values in place of its own, all together where its first value
+// line was (or after its header), in the key's order; every other line stays as it was. Values
+// of the document that the key lacks are left out.
+QByteArray rewriteSettings(const SettingsDocument& document, const SettingsKey& key);
 
 } // namespace calcorella

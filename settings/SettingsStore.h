@@ -2,9 +2,10 @@
 #pragma once
 
 // The per-user settings store: one key, kept in one file per user under the desktop's
-// configuration folder ($XDG_CONFIG_HOME, by default ~/.config). Every failure is silent: a
-// missing, unreadable or malformed file is a missing key, and a failed write leaves the old
-// file whole.
+// configuration folder ($XDG_CONFIG_HOME, by default ~/.config). A missing or unreadable file,
+// or one that is not a regular file, is a missing key. Links are followed to a regular file
+// only. A write keeps the lines it cannot read and moves aside a file that is no settings at
+// all; a failed write leaves the old file whole and is logged (SettingsLog.h).
 
 #include "settings/SettingsKey.h"
 

@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file when things go wrong: a write that cannot finish leaves the previous file
 // whole and readable, and a file of another layout is replaced whole at close, never merged.
+// What cannot be read is never destroyed, and nothing but a regular file is opened.
 
 #include "WindowTestSupport.h"
 #include "settings/SettingsStore.h"
+#include "tests/settings/SettingsWarnings.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace windowtest;
 using calcorella::SettingsKey;
@@ -65,30 +70,45 @@ private:
     void (*m_signal)(int);
 };
 
-// The folder takes no new files while this lives.
-class ReadOnlyFolder {
+// No file can be opened while this lives, as when the folder takes no new files; permissions
+// would not stop root, who runs the tests in CI, but the limit on descriptors does.
+class NoFileOpens {
 public:
-    explicit ReadOnlyFolder(QString path) : m_path(std::move(path)) {
-        QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    NoFileOpens() {
+        getrlimit(RLIMIT_NOFILE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = lowestFreeDescriptor();
+        setrlimit(RLIMIT_NOFILE, &limit);
     }
-    ~ReadOnlyFolder() {
-        QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                          QFileDevice::ExeOwner);
-    }
-    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
-    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
-
-    // Root, for one, writes there all the same.
-    bool refusesWriting() const {
-        QFile probe(m_path + QStringLiteral("/probe"));
-        if (!probe.open(QIODevice::WriteOnly)) return true;
-        probe.remove();
-        return false;
-    }
+    ~NoFileOpens() { setrlimit(RLIMIT_NOFILE, &m_old); }
+    NoFileOpens(const NoFileOpens&) = delete;
+    NoFileOpens& operator=(const NoFileOpens&) = delete;
 
 private:
-    QString m_path;
+    static rlim_t lowestFreeDescriptor() {
+        const int fd = ::open("/dev/null", O_RDONLY);
+        ::close(fd);
+        return static_cast<rlim_t>(fd);
+    }
+
+    rlimit m_old{};
 };
+
+bool isFifo(const QString& path) {
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+}
+
+QStringList folderEntries() {
+    return QDir(settingsFolder())
+        .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// A complete key of the current layout, as the user last closed the window.
+const QByteArray UserKey = "[\\Software\\Quorvanthesoft\\Calcorella]\nVersion=string:2\n"
+                           "E=dword:00000000\nNumeral=dword:00000001\nColor=dword:00112233\n"
+                           "FontName=string:Courier\nFontSize=dword:0000000c\n"
+                           "FontColor=dword:00445566\nFontStyle=dword:00000000\n";
 
 // The old program's key, with values this program does not know and one of another type.
 QByteArray otherLayout(const QByteArray& version) {
@@ -104,25 +124,29 @@ class SettingsRobustnessTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { QFile::remove(SettingsStore::defaultFilePath()); }
+    void init() { QDir(settingsFolder()).removeRecursively(); }
 
     void interruptedWriteKeepsPreviousFile_data();
     void interruptedWriteKeepsPreviousFile();
     void otherLayoutIsReplacedWhole_data();
     void otherLayoutIsReplacedWhole();
+    void unreadLinesOutliveTheWindow();
+    void fileOfNoSettingsIsMovedAside_data();
+    void fileOfNoSettingsIsMovedAside();
+    void fifoIsNeverOpened();
 
 private:
     ConfigFolder config;
 };
 
 void SettingsRobustnessTest::interruptedWriteKeepsPreviousFile_data() {
-    QTest::addColumn<bool>("deviceFull");
+    QTest::addColumn<bool>("deviceFull"); // otherwise no file can be opened
     QTest::newRow("device fills up part-way") << true;
-    QTest::newRow("read-only folder") << false;
+    QTest::newRow("no file can be opened") << false;
 }
 
 // A close whose write cannot finish leaves the file of the previous close as it was, complete
-// and readable, and nothing beside it; the store reports the failure.
+// and readable, and nothing beside it; the store reports the failure, and the close logs it.
 void SettingsRobustnessTest::interruptedWriteKeepsPreviousFile() {
     QFETCH(bool, deviceFull);
     {
@@ -137,16 +161,18 @@ void SettingsRobustnessTest::interruptedWriteKeepsPreviousFile() {
     form->findChild<QAction*>(QStringLiteral("N2"))->trigger();
     SettingsKey key = *SettingsStore().openKey();
     key.writeInteger(QStringLiteral("Numeral"), 1);
+    const SettingsWarnings warnings;
     if (deviceFull) {
         const FileSizeLimit limit(64);
         form->close();
         QVERIFY(!SettingsStore().writeKey(key));
     } else {
-        const ReadOnlyFolder folder(settingsFolder());
-        if (!folder.refusesWriting()) QSKIP("this user writes into read-only folders");
+        const NoFileOpens noFiles;
         form->close();
         QVERIFY(!SettingsStore().writeKey(key));
     }
+    QCOMPARE(warnings.messages().size(), 2);
+    QVERIFY(warnings.messages().front().contains(SettingsStore::defaultFilePath()));
     QCOMPARE(storedBytes(), previous);
     const auto stored = SettingsStore().openKey();
     QVERIFY(stored.has_value());
@@ -186,6 +212,62 @@ void SettingsRobustnessTest::otherLayoutIsReplacedWhole() {
     QCOMPARE(key->readInteger(u"E"), 1);
     QCOMPARE(key->readInteger(u"Numeral"), 0);
     QCOMPARE(key->readInteger(u"Color"), 0x305040);
+}
+
+// A line the reader does not accept costs nothing but itself: the values around it are read,
+// and it stays, with another program's value that is not UTF-8, byte for byte at close.
+void SettingsRobustnessTest::unreadLinesOutliveTheWindow() {
+    const QByteArray kept = "Note=string:C:\\Fonts\\x\nTheirs=string:caf\xE9\n";
+    storeBytes(UserKey + kept);
+    const auto form = openMainForm();
+    QCOMPARE(form->Settings.ExpSymbol, 0);
+    QCOMPARE(form->Settings.NumeralStyle, 1);
+    QCOMPARE(form->Memo1->font().family(), QStringLiteral("Courier"));
+    form->findChild<QAction*>(QStringLiteral("N3"))->trigger();
+    form->close();
+    const QByteArray written = storedBytes();
+    QVERIFY2(written.endsWith("\n" + kept), written.constData());
+    QCOMPARE(valueNames(*SettingsStore().openKey()), EightValues);
+    QCOMPARE(SettingsStore().openKey()->readInteger(u"Numeral"), 2);
+    QCOMPARE(folderEntries(), QStringList{QStringLiteral("Calcorella.conf")});
+}
+
+void SettingsRobustnessTest::fileOfNoSettingsIsMovedAside_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("notes without the header") << QByteArray("Color is 00112233\n");
+    QTest::newRow("over the size limit") << UserKey + QByteArray(64 * 1024, ';') + '\n';
+}
+
+// A file that cannot be read as settings at all starts the window with the defaults; the close
+// keeps it under another name before it writes a new one.
+void SettingsRobustnessTest::fileOfNoSettingsIsMovedAside() {
+    QFETCH(QByteArray, bytes);
+    storeBytes(bytes);
+    const auto form = openMainForm();
+    QCOMPARE(form->Settings.NumeralStyle, 0);
+    const SettingsWarnings warnings;
+    form->close();
+    QCOMPARE(warnings.messages().size(), 1);
+    QFile aside(SettingsStore::defaultFilePath() + QStringLiteral(".unreadable"));
+    QVERIFY(aside.open(QIODevice::ReadOnly));
+    QCOMPARE(aside.readAll(), bytes);
+    QCOMPARE(valueNames(*SettingsStore().openKey()), EightValues);
+}
+
+// A FIFO at the settings path holds up neither start nor close: the window starts with the
+// defaults, writes nothing, and says so once.
+void SettingsRobustnessTest::fifoIsNeverOpened() {
+    QDir().mkpath(settingsFolder());
+    QVERIFY(::mkfifo(QFile::encodeName(SettingsStore::defaultFilePath()).constData(), 0600) == 0);
+    const SettingsWarnings warnings;
+    const auto form = openMainForm();
+    QCOMPARE(form->Settings.ExpSymbol, 1);
+    QCOMPARE(form->Settings.NumeralStyle, 0);
+    form->findChild<QAction*>(QStringLiteral("N3"))->trigger();
+    form->close();
+    QVERIFY(isFifo(SettingsStore::defaultFilePath()));
+    QCOMPARE(folderEntries(), QStringList{QStringLiteral("Calcorella.conf")});
+    QCOMPARE(warnings.messages().size(), 1);
 }
 
 QTEST_MAIN(SettingsRobustnessTest)

@@ -3,9 +3,9 @@
 // start and written once at close.
 
 #include "WindowTestSupport.h"
+#include "dialogs/FormatFormUnit.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
-#include "dialogs/FormatFormUnit.h"
 
 #include <QAction>
 #include <QFile>
@@ -180,15 +180,28 @@ void StartupSettingsTest::readingStopsAtFirstBadValue_data() {
     QTest::newRow("FontColor missing") << QByteArray("FontColor") << QByteArray() << 5;
     QTest::newRow("FontStyle of another type")
         << QByteArray("FontStyle") << QByteArray("hex:0F") << 6;
+    QTest::newRow("E not hexadecimal") << QByteArray("E") << QByteArray("dword:0G") << 0;
+    QTest::newRow("Numeral empty") << QByteArray("Numeral") << QByteArray("dword:") << 1;
+    QTest::newRow("Color with a sign") << QByteArray("Color") << QByteArray("dword:-1") << 2;
+    QTest::newRow("FontName with an unknown escape")
+        << QByteArray("FontName") << QByteArray("string:C:\\Fonts\\x") << 3;
+    QTest::newRow("FontName not UTF-8")
+        << QByteArray("FontName") << QByteArray("string:Caf\xE9") << 3;
+    QTest::newRow("FontSize too long")
+        << QByteArray("FontSize") << QByteArray("dword:123456789") << 4;
+    QTest::newRow("FontColor without a type")
+        << QByteArray("FontColor") << QByteArray("00445566") << 5;
+    QTest::newRow("FontStyle of a bad type name")
+        << QByteArray("FontStyle") << QByteArray("d word:F0") << 6;
 }
 
-// Values are read in a fixed order; the first missing or mistyped one ends the reading, and
-// those before it stay applied.
+// Values are read in a fixed order; the first missing, mistyped or malformed one ends the
+// reading, and those before it stay applied.
 void StartupSettingsTest::readingStopsAtFirstBadValue() {
     QFETCH(QByteArray, name);
     QFETCH(QByteArray, value);
     QFETCH(int, valuesRead);
-    storeFile(storedValues({{name, value}, {"FontStyle", valuesRead == 7 ? "dword:F0" : ""}}));
+    storeFile(storedValues({{"FontStyle", valuesRead == 7 ? "dword:F0" : ""}, {name, value}}));
     const auto form = openMainForm();
     const QFont font = form->Memo1->font();
     QCOMPARE(form->Settings.ExpSymbol, valuesRead > 0 ? 0 : 1);
