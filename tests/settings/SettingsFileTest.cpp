@@ -77,6 +77,7 @@ private Q_SLOTS:
     void storeMovesNoSettingsAside_data();
     void storeMovesNoSettingsAside();
     void storeNeverMovesOverAnEarlierFile();
+    void storeMovesAsideWhatWouldOutgrowTheLimit();
     void storeLeavesWhatIsNoRegularFile_data();
     void storeLeavesWhatIsNoRegularFile();
     void storeFollowsLinksToRegularFilesOnly_data();
@@ -325,6 +326,19 @@ void SettingsFileTest::storeNeverMovesOverAnEarlierFile() {
     QCOMPARE(fileBytes(aside + QStringLiteral(".3")), QByteArray("second"));
     QCOMPARE(fileBytes(aside + QStringLiteral(".4")), QByteArray("third"));
     QCOMPARE(store.openKey()->readInteger(u"E"), 1);
+}
+
+// Kept lines and new values together over the size limit would make a file that no later start
+// reads; the old file is kept aside and the key written alone.
+void SettingsFileTest::storeMovesAsideWhatWouldOutgrowTheLimit() {
+    const QTemporaryDir dir;
+    const SettingsStore store(dir.filePath(QStringLiteral("Calcorella.conf")));
+    const QByteArray notes = QByteArray(MaxSettingsFileBytes - Header.size() - 1, ';') + '\n';
+    writeFile(store.filePath(), Header + notes);
+    QVERIFY(store.openKey().has_value());
+    QVERIFY(store.writeKey(keyWithE(0)));
+    QCOMPARE(fileBytes(store.filePath() + QStringLiteral(".unreadable")), Header + notes);
+    QCOMPARE(fileBytes(store.filePath()), serializeSettings(keyWithE(0)));
 }
 
 void SettingsFileTest::storeLeavesWhatIsNoRegularFile_data() {
