@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // calcorella-cli: the calculator on standard input and output.
 
+#include "engine/MEC.h"
+#include "format/LocaleSeparators.h"
 #include "terminal/CliOptions.h"
-#include "terminal/LocaleSeparators.h"
 #include "terminal/TerminalIo.h"
 #include "terminal/TerminalSession.h"
-#include "engine/MEC.h"
 
 #include <cstdio>
 #include <memory>
