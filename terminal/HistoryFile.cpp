@@ -154,8 +154,9 @@ std::optional<std::vector<std::string>> HistoryFile::Read() {
 // session ending at the same moment, sees the old file or the new one and never a mixture.
 bool HistoryFile::Write(const std::vector<std::string>& lines) {
     std::error_code ec;
-    const fs::path target = fs::is_symlink(m_path, ec) ? fs::canonical(m_path, ec) : m_path;
-    if (ec) return false;
+    const bool link = fs::symlink_status(m_path, ec).type() == fs::file_type::symlink;
+    const fs::path target = link ? fs::canonical(m_path, ec) : m_path;
+    if (link && ec) return false;
     fs::create_directories(target.parent_path(), ec);
     if (ec) return false;
     std::mt19937_64 random(std::random_device{}());
