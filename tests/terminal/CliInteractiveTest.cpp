@@ -3,6 +3,7 @@
 // history kept between runs, driven through a pseudo-terminal.
 
 #include "PtyRun.h"
+#include "TestPaths.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -10,7 +11,6 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <ostream>
-#include <unistd.h>
 
 namespace {
 
@@ -35,13 +35,7 @@ std::string ReadFile(const fs::path& path) {
 class CliInteractiveTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(test->test_suite_name()) + "." + test->name();
-        for (char& c : name) {
-            if (c == '/') c = '_';
-        }
-        m_dir = fs::path(::testing::TempDir()) /
-                ("calcorella_pty_" + std::to_string(getpid()) + "_" + name);
+        m_dir = testpaths::TestTempPath("calcorella_pty");
         fs::remove_all(m_dir);
         fs::create_directories(m_dir / "home");
         fs::create_directories(m_dir / "state");

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "terminal/HistoryFile.h"
 
+#include "TestPaths.h"
+
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <ostream>
 #include <thread>
-#include <unistd.h>
 
 namespace calcorella {
 namespace {
@@ -31,13 +32,7 @@ std::string Lines(int from, int to) { // "from\n...to\n"
 class HistoryFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(test->test_suite_name()) + "." + test->name();
-        for (char& c : name) {
-            if (c == '/') c = '_';
-        }
-        m_dir = fs::path(::testing::TempDir()) /
-                ("calcorella_history_" + std::to_string(getpid()) + "_" + name);
+        m_dir = testpaths::TestTempPath("calcorella_history");
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
     }

@@ -30,19 +30,21 @@ TEST_P(NameCompletionTest, OffersTheKnownNames) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, NameCompletionTest,
-    ::testing::Values(
-        CompletionCase{{}, "sq", {"sqdev(", "sqrt("}}, CompletionCase{{}, "sqr", {"sqrt("}},
-        CompletionCase{{}, "SqR", {"sqrt("}}, CompletionCase{{}, "log", {"log(", "log2(", "logb("}},
-        CompletionCase{{}, "p", {"pi", "plastic", "pol("}},
-        CompletionCase{{}, "\xCF\x80", {"\xCF\x80"}},
-        CompletionCase{{},
-                       "a",
-                       {"abdev(", "abs(", "acos(", "acosh(", "acot(", "acoth(", "acsc(", "acsch(",
-                        "ans", "asec(", "asech(", "asin(", "asinh(", "atan(", "atanh("}},
-        CompletionCase{{}, "x", {}}, CompletionCase{{}, "sqrt(", {}},
-        CompletionCase{{u"x1=2", u"xy=3;x1*xy"}, "x", {"x1", "xy"}},
-        CompletionCase{{u"Speed=2"}, "sp", {"speed"}}, CompletionCase{{u"max=1"}, "max", {"max(", "maxfloat"}},
-        CompletionCase{{u"sumx=1"}, "sum", {"sum(", "sumx"}}));
+    ::testing::Values(CompletionCase{{}, "sq", {"sqdev(", "sqrt("}},
+                      CompletionCase{{}, "sqr", {"sqrt("}}, CompletionCase{{}, "SqR", {"sqrt("}},
+                      CompletionCase{{}, "log", {"log(", "log2(", "logb("}},
+                      CompletionCase{{}, "p", {"pi", "plastic", "pol("}},
+                      CompletionCase{{}, "\xCF\x80", {"\xCF\x80"}},
+                      CompletionCase{{},
+                                     "a",
+                                     {"abdev(", "abs(", "acos(", "acosh(", "acot(", "acoth(",
+                                      "acsc(", "acsch(", "ans", "asec(", "asech(", "asin(",
+                                      "asinh(", "atan(", "atanh("}},
+                      CompletionCase{{}, "x", {}}, CompletionCase{{}, "sqrt(", {}},
+                      CompletionCase{{u"x1=2", u"xy=3;x1*xy"}, "x", {"x1", "xy"}},
+                      CompletionCase{{u"Speed=2"}, "sp", {"speed"}},
+                      CompletionCase{{u"max=1"}, "max", {"max(", "maxfloat"}},
+                      CompletionCase{{u"sumx=1"}, "sum", {"sum(", "sumx"}}));
 
 TEST(NameCompletion, EmptyPrefixOffersEveryName) {
     mec::Engine engine;
