@@ -180,8 +180,6 @@ bool RunInteractive(mec::Engine& engine, const DisplaySettings& settings, const 
     rl->callbackHandlerInstall(std::string(Prompt).c_str(), OnLine);
     ReadKeys();
     rl->callbackHandlerRemove();
-    // Leaves the shell's prompt on a line of its own after the last "? ".
-    if (state.ended && !WriteAll(StandardStream::Output, "\n")) state.failed = true;
     state.history.Save();
     ReportWarning(state.history);
     editor = nullptr;
