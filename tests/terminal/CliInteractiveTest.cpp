@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <ostream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -213,6 +214,7 @@ std::string Snapshot(const fs::path& path) {
         const fs::file_status status = fs::symlink_status(p, ec);
         switch (status.type()) {
         case fs::file_type::directory: shot += "(folder)"; break;
+        case fs::file_type::fifo: shot += "(fifo)"; break;
         case fs::file_type::symlink:
             shot += "(link to " + fs::read_symlink(p).string() + ")";
             break;
@@ -257,6 +259,8 @@ INSTANTIATE_TEST_SUITE_P(
         UnusableHistoryCase{"NulBytes",
                             [](const fs::path& p) { WriteBytes(p, std::string("1\0\0\n", 4)); }},
         UnusableHistoryCase{"Folder", [](const fs::path& p) { fs::create_directory(p); }},
+        // Opening a FIFO would wait for a writer: it must not even be opened.
+        UnusableHistoryCase{"Fifo", [](const fs::path& p) { mkfifo(p.c_str(), 0600); }},
         UnusableHistoryCase{"DanglingLink",
                             [](const fs::path& p) { fs::create_symlink(p.string() + ".gone", p); }},
         UnusableHistoryCase{"FolderCannotBeMade", [](const fs::path& p) {
