@@ -13,7 +13,8 @@
 
 // The editing commands change nothing while the console is read-only or Enter is still down.
 bool TMainForm::inputWritable() const {
-    return !Memo1->isReadOnly() && !promptPending();
+    const calcorella::ConsoleGate& gate = Memo1->gate();
+    return gate.allows(gate.inputStart(), gate.inputStart());
 }
 
 void TMainForm::EditEnabling(const TEditMenuItems& items) {
@@ -37,7 +38,7 @@ void TMainForm::Undo() {
 }
 
 void TMainForm::Cut() {
-    if (inputWritable()) Memo1->cut();
+    Memo1->cutSelection();
 }
 
 void TMainForm::Copy() {
@@ -49,10 +50,7 @@ void TMainForm::Paste() {
 }
 
 void TMainForm::Delete() {
-    if (!inputWritable()) return;
-    QTextCursor cursor = Memo1->textCursor();
-    cursor.removeSelectedText();
-    Memo1->setTextCursor(cursor);
+    Memo1->deleteSelection();
 }
 
 // Selects the input only, never the prompt or the history.
