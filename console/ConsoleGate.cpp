@@ -20,15 +20,13 @@ int ConsoleGate::inputStart() const {
 }
 
 bool ConsoleGate::allows(int from, int to) const {
-    if (m_memo.isReadOnly()) return false;
     const int start = inputStart();
     return start >= 0 && from >= start && from <= to && to <= textLength(*m_memo.document());
 }
 
 bool ConsoleGate::opensLine() const {
     const QTextCursor cursor = m_memo.textCursor();
-    return !m_memo.isReadOnly() && !cursor.hasSelection() &&
-           cursor.position() == textLength(*m_memo.document()) &&
+    return !cursor.hasSelection() && cursor.position() == textLength(*m_memo.document()) &&
            !endsWithLineBreak(*m_memo.document());
 }
 

@@ -2,10 +2,12 @@
 #pragma once
 
 // The one check that every change the user makes to the console's text passes, whatever the
-// channel (keys, input methods, the clipboard, accessibility clients): the history and the
-// prompt never change, and nothing changes while the console is read-only or while the line
-// Enter opened still waits for its prompt. The program's own writes (the answer, the prompt,
-// the recall, the inserted symbols) do not pass here.
+// channel (keys, input methods, the clipboard, menu commands, accessibility clients): the
+// history and the prompt never change, and nothing changes while the line Enter opened still
+// waits for its prompt. The read-only flag stays the keys' and the commands' own rule, as the
+// caret's place decides for typed keys; an input method's commit and an accessibility client's
+// edit say where they write, so their place alone decides. The program's own writes (the
+// answer, the prompt, the recall) do not pass here.
 
 class QPlainTextEdit;
 

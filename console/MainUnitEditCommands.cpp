@@ -14,7 +14,7 @@
 // The editing commands change nothing while the console is read-only or Enter is still down.
 bool TMainForm::inputWritable() const {
     const calcorella::ConsoleGate& gate = Memo1->gate();
-    return gate.allows(gate.inputStart(), gate.inputStart());
+    return !Memo1->isReadOnly() && gate.allows(gate.inputStart(), gate.inputStart());
 }
 
 void TMainForm::EditEnabling(const TEditMenuItems& items) {
@@ -33,12 +33,14 @@ void TMainForm::menuShortcut(QAction* item) {
     if (item->isEnabled()) item->trigger();
 }
 
+// The undo holds only the user's edits since the program last wrote, each of which passed the
+// gate, so it changes nothing but the input.
 void TMainForm::Undo() {
     if (inputWritable()) Memo1->undoLevel().undo();
 }
 
 void TMainForm::Cut() {
-    Memo1->cutSelection();
+    if (inputWritable()) Memo1->cutSelection();
 }
 
 void TMainForm::Copy() {
@@ -50,7 +52,7 @@ void TMainForm::Paste() {
 }
 
 void TMainForm::Delete() {
-    Memo1->deleteSelection();
+    if (inputWritable()) Memo1->deleteSelection();
 }
 
 // Selects the input only, never the prompt or the history.

@@ -85,6 +85,7 @@ void ConsoleGateTest::inputMethodCommits_data() {
     QTest::newRow("selection over = 3") << "select answer" << Answered;
     QTest::newRow("selection over the prompt") << "select prompt" << Answered;
     QTest::newRow("read-only, caret in the history") << "read-only" << Answered;
+    QTest::newRow("read-only, caret in the input") << "backspace" << Answered + QStringLiteral("4");
     QTest::newRow("between Enter's key-down and key-up") << "enter down" << Answered;
     QTest::newRow("in the input") << "input" << Answered + QStringLiteral("4");
 }
@@ -104,6 +105,12 @@ void ConsoleGateTest::inputMethodCommits() {
         key(*form, Qt::Key_Up);
         QVERIFY(form->Memo1->isReadOnly());
         commit(*form, QStringLiteral("7"));
+    }
+    // Backspace at the prompt leaves the console read-only; a commit goes where a typed key would.
+    if (channel == u"backspace") {
+        key(*form, Qt::Key_Backspace);
+        QVERIFY(form->Memo1->isReadOnly());
+        commit(*form, QStringLiteral("4"));
     }
     if (channel == u"enter down") {
         type(*form, QStringLiteral("5"));
@@ -155,7 +162,7 @@ void ConsoleGateTest::accessibilityEdits_data() {
     QTest::newRow("append to the input") << "insert" << 16 << 16 << "+5" << input + "+5";
     QTest::newRow("line break inserted") << "insert" << 16 << 16 << "1\n2" << input + "1 2";
     QTest::newRow("replace the input") << "replace" << 15 << 16 << "8" << Answered + "8";
-    QTest::newRow("input, read-only") << "insert read-only" << 16 << 16 << "5" << input;
+    QTest::newRow("input, read-only") << "insert read-only" << 16 << 16 << "5" << input + "5";
 }
 
 void ConsoleGateTest::accessibilityEdits() {
