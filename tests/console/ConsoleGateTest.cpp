@@ -84,6 +84,10 @@ void ConsoleGateTest::inputMethodCommits_data() {
     QTest::newRow("replacement reaching back") << "replacement" << Answered;
     QTest::newRow("selection over = 3") << "select answer" << Answered;
     QTest::newRow("selection over the prompt") << "select prompt" << Answered;
+    QTest::newRow("selection over = 3, then a typed key") << "selected, key" << Answered;
+    QTest::newRow("selection over = 3, then Ctrl+2") << "selected, Ctrl+2" << Answered;
+    QTest::newRow("selection over = 3, then Cut") << "selected, Cut2" << Answered;
+    QTest::newRow("selection over = 3, then Delete") << "selected, Delete2" << Answered;
     QTest::newRow("read-only, caret in the history") << "read-only" << Answered;
     QTest::newRow("read-only, caret in the input") << "backspace" << Answered + QStringLiteral("4");
     QTest::newRow("between Enter's key-down and key-up") << "enter down" << Answered;
@@ -100,7 +104,16 @@ void ConsoleGateTest::inputMethodCommits() {
     if (channel == u"replacement") commit(*form, QStringLiteral("X"), -4, 4);
     if (channel == u"select answer") imSelect(*form, AnswerLine - PromptLine, 8);
     if (channel == u"select prompt") imSelect(*form, 0, 2);
-    if (channel.startsWith(u"select")) commit(*form, QStringLiteral("9"));
+    if (channel.startsWith(u"select ")) commit(*form, QStringLiteral("9"));
+    // The selection an input method made, then a key or a command of the console's own.
+    if (channel.startsWith(u"selected")) imSelect(*form, AnswerLine - PromptLine, 8);
+    if (channel == u"selected, key") type(*form, QStringLiteral("9"));
+    if (channel == u"selected, Ctrl+2") { // Ctrl held down since before the selection
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_2, Qt::ControlModifier, QStringLiteral("2"));
+        QApplication::sendEvent(form->Memo1, &press);
+    }
+    if (channel == u"selected, Cut2") trigger(*form, "Cut2");
+    if (channel == u"selected, Delete2") trigger(*form, "Delete2");
     if (channel == u"read-only") {
         key(*form, Qt::Key_Up);
         QVERIFY(form->Memo1->isReadOnly());
