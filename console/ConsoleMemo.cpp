@@ -1,12 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "console/ConsoleMemo.h"
 
+#include "console/ConsoleAccessible.h"
+#include "console/ConsoleLines.h"
+#include "console/InsertedText.h"
 #include "console/VirtualKeys.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
+#include <QInputMethod>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
+#include <algorithm>
 
 using calcorella::ConsoleEvents;
 namespace vk = calcorella::vk;
@@ -18,38 +27,13 @@ bool typesNoCharacter(Qt::KeyboardModifiers modifiers) {
     return bool(modifiers & Qt::ControlModifier) != bool(modifiers & Qt::AltModifier);
 }
 
-// Line feed, vertical tab, form feed, carriage return, next line, line and paragraph
-// separator, and the two frame marks with which the document would open a new block.
-bool isLineBreak(QChar c) {
-    switch (c.unicode()) {
-    case u'\n':
-    case u'\v':
-    case u'\f':
-    case u'\r':
-    case u'\u0085':
-    case u'\u2028':
-    case u'\u2029':
-    case u'\uFDD0':
-    case u'\uFDD1': return true;
-    default: return false;
-    }
-}
-
-// Every line break a blank, a CR LF pair one blank.
-QString oneLine(const QString& text) {
-    QString line;
-    line.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') continue;
-        line += isLineBreak(text[i]) ? QChar(u' ') : text[i];
-    }
-    return line;
-}
-
 } // namespace
 
 TConsoleMemo::TConsoleMemo(ConsoleEvents& events, QWidget* parent)
-    : QPlainTextEdit(parent), m_events(events), m_undo(*this) {}
+    : QPlainTextEdit(parent), beep([] { QApplication::beep(); }), m_events(events), m_undo(*this),
+      m_gate(*this) {
+    calcorella::installConsoleAccessible();
+}
 
 void TConsoleMemo::setConsoleReadOnly(bool readOnly) {
     if (readOnly == isReadOnly()) return;
@@ -88,8 +72,20 @@ QKeyEvent TConsoleMemo::controlKeyEvent(const QKeyEvent& event, int key) {
                      event.count());
 }
 
+// What a key may change: the selection, or the caret's place, and for Backspace the character
+// before it; keys that delete forward stay on the caret's line. Enter's line break only opens
+// the line for the next prompt.
+bool TConsoleMemo::keyMayEdit(int key) const {
+    if (key == vk::Return) return m_gate.opensLine();
+    const QTextCursor cursor = textCursor();
+    const int back = key == vk::Back && !cursor.hasSelection() ? 1 : 0;
+    return m_gate.allows(cursor.selectionStart() - back, cursor.selectionEnd());
+}
+
+// A key the gate refuses acts as in a read-only console: it still moves the caret and selects.
 void TConsoleMemo::keyPressEvent(QKeyEvent* event) {
     int key = vk::fromKeyEvent(*event);
+    if (key == vk::Return) m_enterDown = true;
     m_events.Memo1KeyDown(key, event->modifiers());
     // The console has one level of undo and no redo key.
     if (key == vk::None || event->matches(QKeySequence::Redo)) {
@@ -97,7 +93,10 @@ void TConsoleMemo::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QKeyEvent forwarded = controlKeyEvent(*event, key);
+    const bool refused = !isReadOnly() && !keyMayEdit(key);
+    if (refused) setConsoleReadOnly(true);
     QPlainTextEdit::keyPressEvent(&forwarded);
+    if (refused) setConsoleReadOnly(false);
     m_events.Memo1KeyActed(key);
     event->setAccepted(forwarded.isAccepted());
 }
@@ -106,7 +105,18 @@ void TConsoleMemo::keyPressEvent(QKeyEvent* event) {
 void TConsoleMemo::keyReleaseEvent(QKeyEvent* event) {
     QPlainTextEdit::keyReleaseEvent(event);
     if (event->isAutoRepeat()) return;
-    m_events.Memo1KeyUp(vk::fromKeyEvent(*event), event->modifiers());
+    const int key = vk::fromKeyEvent(*event);
+    if (key == vk::Return) m_enterDown = false;
+    m_events.Memo1KeyUp(key, event->modifiers());
+}
+
+// An Enter released while another window has the focus never comes back as a key-up: the
+// console settles it as released now, so that the next prompt is written.
+void TConsoleMemo::focusOutEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusOutEvent(event);
+    if (!m_enterDown) return;
+    m_enterDown = false;
+    m_events.Memo1KeyUp(vk::Return, Qt::NoModifier);
 }
 
 void TConsoleMemo::mousePressEvent(QMouseEvent* event) {
@@ -135,10 +145,100 @@ void TConsoleMemo::contextMenuEvent(QContextMenuEvent* event) {
     m_events.PopupMenu1Popup(event->globalPos());
 }
 
-// A pasted text stays on the input line: its line breaks would move the input onto new lines
-// and leave the old input line, prompt and all, in the history above.
+// Pastes and drops replace the selection, or go in at the caret.
 void TConsoleMemo::insertFromMimeData(const QMimeData* source) {
+    const QTextCursor cursor = textCursor();
+    if (!m_gate.allows(cursor.selectionStart(), cursor.selectionEnd())) return;
     QMimeData line;
-    line.setText(oneLine(source->text()));
+    line.setText(admitted(source->text(), cursor.selectionEnd() - cursor.selectionStart(), false));
     QPlainTextEdit::insertFromMimeData(&line);
+}
+
+// An input method's event that brings text first removes the selection, then replaces the
+// characters its replacement range gives, counted from the caret left there.
+bool TConsoleMemo::commitMayEdit(const QInputMethodEvent& event) const {
+    const QTextCursor cursor = textCursor();
+    const int from = cursor.selectionStart();
+    const int to = cursor.selectionEnd();
+    const int at = from + event.replacementStart();
+    const int end = at + event.replacementLength();
+    const int endBefore = end > from ? end + (to - from) : end;
+    return m_gate.allows(std::min(at, from), std::max(endBefore, to));
+}
+
+// Composition shown where nothing can be written would only be lost: it is taken away, and the
+// input method starts again.
+void TConsoleMemo::dropPreedit() {
+    QTextLayout* layout = textCursor().block().layout();
+    if (layout && !layout->preeditAreaText().isEmpty()) {
+        layout->setPreeditArea(-1, QString());
+        viewport()->update();
+    }
+    QGuiApplication::inputMethod()->reset();
+}
+
+// Committed text is typed text: one line, its digits in the numeral style, and only where the
+// gate allows. Events that only move the caret or the selection pass as they are.
+void TConsoleMemo::inputMethodEvent(QInputMethodEvent* event) {
+    const QTextLayout* layout = textCursor().block().layout();
+    const QString shown = layout ? layout->preeditAreaText() : QString();
+    const bool bringsText = !event->commitString().isEmpty() || event->replacementLength() > 0 ||
+                            event->preeditString() != shown;
+    if (!bringsText) return QPlainTextEdit::inputMethodEvent(event);
+    event->accept();
+    if (!commitMayEdit(*event)) return dropPreedit();
+    const QTextCursor cursor = textCursor();
+    const int replaced =
+        cursor.selectionEnd() - cursor.selectionStart() + event->replacementLength();
+    QInputMethodEvent typed(event->preeditString(), event->attributes());
+    typed.setCommitString(admitted(event->commitString(), replaced, true),
+                          event->replacementStart(), event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&typed);
+}
+
+bool TConsoleMemo::editInput(int from, int to, const QString& text) {
+    if (from > to) std::swap(from, to);
+    if (!m_gate.allows(from, to)) return false;
+    QTextCursor cursor(document());
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    cursor.insertText(admitted(text, to - from, true));
+    return true;
+}
+
+bool TConsoleMemo::cutSelection() {
+    const QTextCursor cursor = textCursor();
+    if (!cursor.hasSelection() || !m_gate.allows(cursor.selectionStart(), cursor.selectionEnd()))
+        return false;
+    cut();
+    return true;
+}
+
+bool TConsoleMemo::deleteSelection() {
+    QTextCursor cursor = textCursor();
+    if (!m_gate.allows(cursor.selectionStart(), cursor.selectionEnd())) return false;
+    cursor.removeSelectedText();
+    setTextCursor(cursor);
+    return true;
+}
+
+bool TConsoleMemo::insertSymbol(const QString& symbol) {
+    const QTextCursor cursor = textCursor();
+    if (!m_gate.allows(cursor.selectionStart(), cursor.selectionEnd())) return false;
+    m_undo.programWrite([this, &symbol] { insertPlainText(symbol); });
+    return true;
+}
+
+// The input may grow to the bound by one insertion and no further; what is cut off is signalled
+// with a beep.
+QString TConsoleMemo::admitted(const QString& text, int replaced, bool typed) {
+    const int input = calcorella::textLength(*document()) - m_gate.inputStart();
+    const int room = std::max(calcorella::MaxInsertedInput - (input - replaced), 0);
+    QString line = calcorella::oneLine(QStringView(text).left(2 * qsizetype(room) + 2));
+    if (typed) {
+        for (QChar& c : line) m_events.Memo1KeyPress(c);
+    }
+    if (line.size() <= room) return line;
+    beep();
+    return calcorella::cutToRoom(line, room);
 }

@@ -6,12 +6,17 @@
 // before the control acts (they may swallow the key or change the character), key-up and mouse
 // handlers after it. The read-only flag keeps keyboard navigation, the main menu's shortcuts
 // pass the control by, and the context menu is the window's.
+//
+// Whatever the user changes, by key, input method, clipboard, menu command or accessibility
+// client, first passes the console's gate, which keeps the history and the prompt as they are.
 
+#include "console/ConsoleGate.h"
 #include "console/OneLevelUndo.h"
 
 #include <QKeySequence>
 #include <QList>
 #include <QPlainTextEdit>
+#include <functional>
 
 namespace calcorella {
 
@@ -48,6 +53,18 @@ public:
     void setMenuShortcuts(QList<QKeySequence> keys);
 
     calcorella::OneLevelUndo& undoLevel() { return m_undo; }
+    const calcorella::ConsoleGate& gate() const { return m_gate; }
+
+    // The user's edits through the gate: false, and nothing changed, where it refuses them.
+    // Replaces from..to with text as typed (one line, digits in the numeral style).
+    bool editInput(int from, int to, const QString& text);
+    bool cutSelection();
+    bool deleteSelection();
+    // The program's own insertion of a symbol at the caret, on the user's command.
+    bool insertSymbol(const QString& symbol);
+
+    // The system's default beep, for text cut short; replaceable so that tests can count beeps.
+    std::function<void()> beep;
 
 protected:
     bool event(QEvent* event) override;
@@ -59,11 +76,21 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QKeyEvent controlKeyEvent(const QKeyEvent& event, int key);
+    bool keyMayEdit(int key) const;
+    bool commitMayEdit(const QInputMethodEvent& event) const;
+    void dropPreedit();
+    // text as the input takes it in place of replaced characters; typed text gets the typed
+    // digits.
+    QString admitted(const QString& text, int replaced, bool typed);
 
     calcorella::ConsoleEvents& m_events;
     calcorella::OneLevelUndo m_undo;
+    calcorella::ConsoleGate m_gate;
     QList<QKeySequence> m_menuKeys;
+    bool m_enterDown = false; // Enter's key-down came and its key-up has not
 };

@@ -2,9 +2,9 @@
 #pragma once
 
 // The main window: one console above a status bar. The user types behind the last prompt; Enter
-// evaluates the line and appends the answer. Only the input behind the last prompt can change;
-// the history and the prompt are protected through the control's read-only flag, switched by
-// the key and mouse handlers according to where the caret is.
+// evaluates the line and appends the answer. Only the input behind the last prompt can change:
+// the key and mouse handlers switch the control's read-only flag according to where the caret
+// is, and every edit, whatever its channel, passes the console's gate (ConsoleGate).
 
 #include "console/ConsoleMemo.h"
 #include "format/DisplaySettings.h"

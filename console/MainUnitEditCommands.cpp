@@ -13,7 +13,8 @@
 
 // The editing commands change nothing while the console is read-only or Enter is still down.
 bool TMainForm::inputWritable() const {
-    return !Memo1->isReadOnly() && !promptPending();
+    const calcorella::ConsoleGate& gate = Memo1->gate();
+    return !Memo1->isReadOnly() && gate.allows(gate.inputStart(), gate.inputStart());
 }
 
 void TMainForm::EditEnabling(const TEditMenuItems& items) {
@@ -32,12 +33,14 @@ void TMainForm::menuShortcut(QAction* item) {
     if (item->isEnabled()) item->trigger();
 }
 
+// The undo holds only the user's edits since the program last wrote, each of which passed the
+// gate, so it changes nothing but the input.
 void TMainForm::Undo() {
     if (inputWritable()) Memo1->undoLevel().undo();
 }
 
 void TMainForm::Cut() {
-    if (inputWritable()) Memo1->cut();
+    if (inputWritable()) Memo1->cutSelection();
 }
 
 void TMainForm::Copy() {
@@ -49,10 +52,7 @@ void TMainForm::Paste() {
 }
 
 void TMainForm::Delete() {
-    if (!inputWritable()) return;
-    QTextCursor cursor = Memo1->textCursor();
-    cursor.removeSelectedText();
-    Memo1->setTextCursor(cursor);
+    if (inputWritable()) Memo1->deleteSelection();
 }
 
 // Selects the input only, never the prompt or the history.

@@ -9,7 +9,7 @@
 void TMainForm::InsertSymbol(const QString& symbol) {
     if (!inputWritable()) return;
     calcorella::setSelectionLength(*Memo1, 0);
-    Memo1->undoLevel().programWrite([this, &symbol] { Memo1->insertPlainText(symbol); });
+    Memo1->insertSymbol(symbol);
 }
 
 void TMainForm::Degree1Click() {

@@ -115,5 +115,5 @@ void TMainForm::ctrlStep(int key) {
     calcorella::setSelectionLength(*Memo1, 0);
     const QChar symbol = calcorella::ctrlSymbol(key);
     if (symbol.isNull() || promptPending()) return;
-    Memo1->undoLevel().programWrite([this, symbol] { Memo1->insertPlainText(QString(symbol)); });
+    Memo1->insertSymbol(QString(symbol));
 }

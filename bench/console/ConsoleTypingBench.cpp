@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of one typed character and of one Enter in the real main window, with a short and a long
-// history above the prompt. The console must not slow down as the history grows: the program
-// prints the long-to-short ratio of each after the table.
+// history above the prompt, and of one keystroke behind a short input and behind the longest
+// input one paste can make. The console must not slow down as the history grows, and a keystroke
+// behind the longest input must stay well under 50 ms: the program prints the long-to-short
+// ratios and the absolute times after the table.
 
+#include "console/ConsoleGate.h"
 #include "console/MainUnit.h"
 
 #include <QApplication>
@@ -17,6 +20,8 @@ namespace {
 
 constexpr int ShortHistory = 10;
 constexpr int LongHistory = 100'000;
+constexpr int ShortInput = 10;
+constexpr int LongestInput = calcorella::MaxInsertedInput;
 
 // Lines of earlier exchanges above a fresh prompt, the caret behind it.
 void fillHistory(TMainForm& form, int lines) {
@@ -73,7 +78,23 @@ void Enter(benchmark::State& state) {
     }
 }
 
+// One keystroke at the end of an input of the given length, with the repaint it causes: a digit
+// and a Backspace in turn, so that the input keeps its length.
+void TypeBehindInput(benchmark::State& state) {
+    const auto form = openForm(ShortHistory);
+    const QString input = QStringLiteral("1+").repeated(state.range(0) / 2);
+    form->Memo1->undoLevel().programWrite([&form, &input] { form->Memo1->insertPlainText(input); });
+    QCoreApplication::processEvents();
+    bool digit = true;
+    for (auto _ : state) {
+        QTest::keyClick(form->Memo1, digit ? Qt::Key_5 : Qt::Key_Backspace);
+        QCoreApplication::processEvents();
+        digit = !digit;
+    }
+}
+
 BENCHMARK(TypeCharacter)->Arg(ShortHistory)->Arg(LongHistory)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TypeBehindInput)->Arg(ShortInput)->Arg(LongestInput)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Enter)->Arg(ShortHistory)->Arg(LongHistory)->Unit(benchmark::kMicrosecond);
 
 // Keeps each run's time per iteration so that the ratios can be printed at the end.
@@ -86,12 +107,15 @@ public:
     std::map<std::string, double> times;
 };
 
-void printRatio(const RatioReporter& reporter, const std::string& name) {
-    const auto shortRun = reporter.times.find(name + "/" + std::to_string(ShortHistory));
-    const auto longRun = reporter.times.find(name + "/" + std::to_string(LongHistory));
+// The long run's time over the short run's, with both times in microseconds.
+void printRatio(const RatioReporter& reporter, const std::string& name, int shortArg, int longArg,
+                const char* unit, const char* goal) {
+    const auto shortRun = reporter.times.find(name + "/" + std::to_string(shortArg));
+    const auto longRun = reporter.times.find(name + "/" + std::to_string(longArg));
     if (shortRun == reporter.times.end() || longRun == reporter.times.end()) return;
-    std::printf("%s: %d lines / %d lines = %.2f (goal <= 1.5)\n", name.c_str(), LongHistory,
-                ShortHistory, longRun->second / shortRun->second);
+    std::printf("%s: %d %s / %d %s = %.0f us / %.0f us = %.2f (goal: %s)\n", name.c_str(), longArg,
+                unit, shortArg, unit, longRun->second, shortRun->second,
+                longRun->second / shortRun->second, goal);
 }
 
 } // namespace
@@ -104,8 +128,10 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    printRatio(reporter, "TypeCharacter");
-    printRatio(reporter, "Enter");
+    printRatio(reporter, "TypeCharacter", ShortHistory, LongHistory, "lines", "ratio <= 1.5");
+    printRatio(reporter, "Enter", ShortHistory, LongHistory, "lines", "ratio <= 1.5");
+    printRatio(reporter, "TypeBehindInput", ShortInput, LongestInput, "characters",
+               "long well under 50000 us");
     benchmark::Shutdown();
     return 0;
 }

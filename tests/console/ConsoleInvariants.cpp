@@ -131,10 +131,15 @@ QStringList panelsFor(const QStringList& lines, int selectionStart, int selectio
 
 ConsoleInvariants::ConsoleInvariants(const TMainForm& form) : m_before(observe(form)) {}
 
-std::optional<Violation> ConsoleInvariants::check(const TMainForm& form, const Event& step) {
+// A step that does not reach the console (a key while another window has the focus) is checked
+// as one that leaves everything as it was.
+std::optional<Violation> ConsoleInvariants::check(const TMainForm& form, const Event& sent) {
     const ConsoleState now = observe(form);
+    Event step = sent;
+    if (!reachesConsole(form, sent)) step.action = Action::FocusBack; // nothing may change
     if (isEnterKey(step) && step.action == Action::KeyPress) m_enterHeld = true;
     if (isEnterKey(step) && step.action == Action::KeyRelease) m_enterHeld = false;
+    if (step.action == Action::FocusAway) m_enterHeld = false;
     std::optional<Violation> found = checkHistory(now, step);
     const QString& last = now.lines.last();
     if (!found && !m_enterHeld && !last.startsWith(Prompt))
@@ -191,6 +196,8 @@ std::optional<Violation> ConsoleInvariants::checkPanels(const ConsoleState& now,
     } else if (step.action == Action::KeyRelease || isMouseDown(step) ||
                (step.action == Action::MouseMove && m_mouseSelecting)) {
         allowed = {after};
+    } else if (step.action == Action::FocusAway) {
+        allowed = {m_before.panels, after}; // refreshed when the focus settles a held Enter
     } else {
         allowed = {m_before.panels};
     }

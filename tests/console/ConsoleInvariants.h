@@ -5,7 +5,8 @@
 // selection and the panels' text only:
 // - the lines above the last never change, except that a press of Enter appends the answer
 //   below the input line, and Clear Screen starts again from the start layout;
-// - the last line holds the prompt whenever Enter is not held down;
+// - the last line holds the prompt whenever Enter is not held down (an Enter that comes up
+//   while another window has the focus counts as up once the focus went);
 // - the input the window keeps is the last line without its prompt;
 // - the status panels show what their formulas give wherever the window refreshes them, and
 //   stay as they were wherever it does not.

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A long run of random keys, clicks, drags and menu commands on the real window, from a fixed
-// seed, checking after every step that the history and the prompt stay whole and that the
-// status panels tell the truth. A failing run is shortened to the fewest events that still
-// fail the same way, and those are printed. CALCORELLA_SOAK_SEED and CALCORELLA_SOAK_EVENTS
-// choose another run.
+// A long run of random keys, clicks, drags, menu commands, input-method commits, accessibility
+// edits and focus changes on the real window, from a fixed seed, checking after every step that
+// the history and the prompt stay whole and that the status panels tell the truth. A failing
+// run is shortened to the fewest events that still fail the same way, and those are printed.
+// CALCORELLA_SOAK_SEED and CALCORELLA_SOAK_EVENTS choose another run.
 
 #include "ConsoleInvariants.h"
 #include "ShortestFailure.h"

@@ -3,10 +3,13 @@
 
 #include "console/MainUnit.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QTextBlock>
@@ -25,6 +28,27 @@ const QStringList ClipboardTexts{
     QStringLiteral("x=1\r\ny=2"), QStringLiteral("3\r4"),       QStringLiteral("5\u20296"),
     QStringLiteral("7\u20288"),   QStringLiteral("? 1+2\n= 3"), QStringLiteral("1+").repeated(130),
 };
+
+// What input methods commit: composed characters, other scripts, line breaks, nothing at all
+// (an event that only composes or selects).
+const QStringList CommitTexts{
+    QString(),
+    QStringLiteral("5"),
+    QStringLiteral("\u00B2"),
+    QStringLiteral("\u00E2"),
+    QStringLiteral("^"),
+    QStringLiteral("12"),
+    QStringLiteral("\u0663"),
+    QStringLiteral("\u4F60\u597D"),
+    QStringLiteral("x\ny"),
+    QStringLiteral("1+2\n"),
+    QStringLiteral("\r\n"),
+    QStringLiteral("\U0001D7D9"),
+};
+
+// What a screen reader or an automation tool writes: nothing (a deletion), digits, a line break.
+const QStringList AccessibleTexts{QString(), QStringLiteral("9999"), QStringLiteral("7"),
+                                  QStringLiteral("a\nb")};
 
 const QStringList InsertItems{QStringLiteral("Degree1"),
                               QStringLiteral("Base10Exponent2"),
@@ -96,25 +120,31 @@ private:
     // The whole mix, in thousandths.
     void next() {
         static const Choice choices[] = {
-            {300, &Generator::character}, {40, &Generator::ctrlSymbol},
-            {15, &Generator::ctrlOther},  {150, &Generator::navigation},
-            {15, &Generator::modifier},   {30, &Generator::homeOrEnd},
-            {10, &Generator::page},       {60, &Generator::backspace},
-            {40, &Generator::deleteKey},  {15, &Generator::otherKey},
-            {70, &Generator::enter},      {50, &Generator::click},
-            {30, &Generator::drag},       {60, &Generator::shortcut},
-            {25, &Generator::editItem},   {30, &Generator::insertItem},
-            {10, &Generator::styleItem},  {35, &Generator::clipboard},
-            {3, &Generator::clearScreen}};
+            {300, &Generator::character},    {40, &Generator::ctrlSymbol},
+            {15, &Generator::ctrlOther},     {150, &Generator::navigation},
+            {15, &Generator::modifier},      {30, &Generator::homeOrEnd},
+            {10, &Generator::page},          {60, &Generator::backspace},
+            {40, &Generator::deleteKey},     {15, &Generator::otherKey},
+            {70, &Generator::enter},         {50, &Generator::click},
+            {30, &Generator::drag},          {60, &Generator::shortcut},
+            {25, &Generator::editItem},      {30, &Generator::insertItem},
+            {10, &Generator::styleItem},     {35, &Generator::clipboard},
+            {3, &Generator::clearScreen},    {25, &Generator::inputMethod},
+            {10, &Generator::deadKey},       {10, &Generator::focusAway},
+            {20, &Generator::accessibleEdit}};
         drawFrom(choices);
     }
 
     // What may come between the press and the release of a held key, or during a drag.
     void inner() {
         static const Choice choices[] = {
-            {40, &Generator::character}, {10, &Generator::ctrlSymbol}, {15, &Generator::arrow},
-            {10, &Generator::backspace}, {5, &Generator::deleteKey},   {10, &Generator::shortcut},
-            {5, &Generator::insertItem}, {5, &Generator::editItem},    {5, &Generator::click}};
+            {40, &Generator::character},    {10, &Generator::ctrlSymbol},
+            {15, &Generator::arrow},        {10, &Generator::backspace},
+            {5, &Generator::deleteKey},     {10, &Generator::shortcut},
+            {5, &Generator::insertItem},    {5, &Generator::editItem},
+            {5, &Generator::click},         {5, &Generator::inputMethod},
+            {5, &Generator::deadKey},       {3, &Generator::focusAway},
+            {5, &Generator::accessibleEdit}};
         drawFrom(choices);
     }
 
@@ -205,7 +235,11 @@ private:
             for (int i = pick(3); i >= 0; --i) add(withAction(key, Action::KeyRepeat));
         }
         for (int i = 0; i < between; ++i) inner();
+        // Now and then the key comes up while another window has the focus.
+        const bool away = chance(10);
+        if (away) add(command(Action::FocusAway, {}));
         add(withAction(key, Action::KeyRelease));
+        if (away) add(command(Action::FocusBack, {}));
     }
 
     void modifier() { add(keyEvent(chance(50) ? Qt::Key_Shift : Qt::Key_Control)); }
@@ -311,6 +345,49 @@ private:
     void clipboard() { add(command(Action::Clipboard, oneOf(ClipboardTexts))); }
     void clearScreen() { add(command(Action::MenuItem, QStringLiteral("ClearScreen1"))); }
 
+    // A commit, now and then over a replacement range reaching back or forward, with a
+    // composition shown or a selection made.
+    void inputMethod() {
+        Event event = command(Action::InputMethod, oneOf(CommitTexts));
+        Composition& composition = event.composition;
+        const int kind = pick(10);
+        if (kind < 3) {
+            composition.replaceStart = -pick(6);
+            composition.replaceLength = pick(6);
+        } else if (kind < 4) {
+            composition.replaceStart = pick(3);
+            composition.replaceLength = pick(3);
+        }
+        if (chance(15)) composition.preedit = QStringLiteral("^");
+        if (chance(20)) {
+            composition.selects = true;
+            composition.selectStart = 4 - pick(16);
+            composition.selectLength = pick(14);
+        }
+        add(event);
+    }
+
+    // A dead key, then the character the next key composes with it.
+    void deadKey() {
+        static const QStringList composed{QStringLiteral("\u00B2"), QStringLiteral("\u00E2"),
+                                          QStringLiteral("^")};
+        add(keyEvent(Qt::Key_Dead_Circumflex));
+        add(command(Action::InputMethod, oneOf(composed)));
+    }
+
+    // Another window has the focus for a while; keys meanwhile go there.
+    void focusAway() {
+        add(command(Action::FocusAway, {}));
+        for (int i = pick(3); i > 0; --i) character();
+        add(command(Action::FocusBack, {}));
+    }
+
+    void accessibleEdit() {
+        Event event = command(Action::AccessibleEdit, oneOf(AccessibleTexts));
+        event.range = {pick(20), pick(8)};
+        add(event);
+    }
+
     std::mt19937 m_random;
     QList<Event> m_events;
 };
@@ -361,6 +438,72 @@ QString mouseText(const Event& event) {
     return text + QStringLiteral(" at ") + spotText(event.spot);
 }
 
+QString compositionText(const Composition& composition) {
+    QString text;
+    if (composition.replaceStart != 0 || composition.replaceLength != 0)
+        text += QStringLiteral(" over %1+%2")
+                    .arg(composition.replaceStart)
+                    .arg(composition.replaceLength);
+    if (!composition.preedit.isEmpty())
+        text += QStringLiteral(", composing ") + visible(composition.preedit);
+    if (composition.selects)
+        text += QStringLiteral(", selecting line column %1+%2")
+                    .arg(composition.selectStart)
+                    .arg(composition.selectLength);
+    return text;
+}
+
+QString accessibleText(const Event& event) {
+    return QStringLiteral("an accessibility client puts %1 in place of %2 characters %3 before "
+                          "the end")
+        .arg(visible(event.text))
+        .arg(event.range.length)
+        .arg(event.range.back);
+}
+
+// The window of another program, which takes the keys while it has the focus.
+QLineEdit& otherWindow() {
+    static auto* const window = new QLineEdit;
+    return *window;
+}
+
+QWidget* keyTarget(TMainForm& form) {
+    return form.isActiveWindow() ? static_cast<QWidget*>(form.Memo1) : &otherWindow();
+}
+
+void sendInputMethod(TMainForm& form, const Event& step) {
+    const Composition& composition = step.composition;
+    QList<QInputMethodEvent::Attribute> attributes;
+    if (composition.selects)
+        attributes.append({QInputMethodEvent::Selection, composition.selectStart,
+                           composition.selectLength, QVariant()});
+    QInputMethodEvent event(composition.preedit, attributes);
+    event.setCommitString(step.text, composition.replaceStart, composition.replaceLength);
+    QApplication::sendEvent(keyTarget(form), &event);
+}
+
+void editAccessibly(TMainForm& form, const Event& step) {
+    QAccessibleEditableTextInterface* console =
+        QAccessible::queryAccessibleInterface(form.Memo1)->editableTextInterface();
+    const int end = form.Memo1->document()->characterCount() - 1;
+    const int from = std::max(0, end - step.range.back);
+    const int to = std::min(end, from + step.range.length);
+    if (step.text.isEmpty()) {
+        console->deleteText(from, to);
+    } else if (from == to) {
+        console->insertText(from, step.text);
+    } else {
+        console->replaceText(from, to, step.text);
+    }
+}
+
+void switchFocus(TMainForm& form, bool away) {
+    QWidget& window = away ? static_cast<QWidget&>(otherWindow()) : form;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    if (!away) form.Memo1->setFocus();
+}
+
 QPoint pointOf(const TMainForm& form, const Spot& spot) {
     const QWidget* view = form.Memo1->viewport();
     const int right = view->width() - 1;
@@ -398,6 +541,12 @@ QString describe(const Event& event) {
     case Action::MenuItem: return QStringLiteral("menu item ") + event.text;
     case Action::EditMenuItem: return QStringLiteral("Edit menu, item ") + event.text;
     case Action::Clipboard: return QStringLiteral("another program copies ") + visible(event.text);
+    case Action::InputMethod:
+        return QStringLiteral("input method commits ") + visible(event.text) +
+               compositionText(event.composition);
+    case Action::AccessibleEdit: return accessibleText(event);
+    case Action::FocusAway: return QStringLiteral("another window takes the focus");
+    case Action::FocusBack: return QStringLiteral("the main window takes the focus back");
     }
     return {};
 }
@@ -422,15 +571,15 @@ void perform(TMainForm& form, const Event& step) {
     QWidget* view = form.Memo1->viewport();
     switch (step.action) {
     case Action::KeyPress:
-        QTest::sendKeyEvent(QTest::Press, form.Memo1, step.key, step.text, step.modifiers);
+        QTest::sendKeyEvent(QTest::Press, keyTarget(form), step.key, step.text, step.modifiers);
         break;
     case Action::KeyRepeat: {
         QKeyEvent repeat(QEvent::KeyPress, step.key, step.modifiers, step.text, true);
-        QApplication::sendEvent(form.Memo1, &repeat);
+        QApplication::sendEvent(keyTarget(form), &repeat);
         break;
     }
     case Action::KeyRelease:
-        QTest::sendKeyEvent(QTest::Release, form.Memo1, step.key, step.text, step.modifiers);
+        QTest::sendKeyEvent(QTest::Release, keyTarget(form), step.key, step.text, step.modifiers);
         break;
     case Action::MousePress:
         QTest::mousePress(view, step.button, step.modifiers, pointOf(form, step.spot));
@@ -448,6 +597,10 @@ void perform(TMainForm& form, const Event& step) {
         break;
     case Action::MenuItem: item(form, step.text)->trigger(); break;
     case Action::Clipboard: QGuiApplication::clipboard()->setText(step.text); break;
+    case Action::InputMethod: sendInputMethod(form, step); break;
+    case Action::AccessibleEdit: editAccessibly(form, step); break;
+    case Action::FocusAway: switchFocus(form, true); break;
+    case Action::FocusBack: switchFocus(form, false); break;
     case Action::KeyClick:
     case Action::MouseClick:
     case Action::MouseDoubleClick: qFatal("a click is performed as its steps");
@@ -456,6 +609,16 @@ void perform(TMainForm& form, const Event& step) {
 
 bool isEnterKey(const Event& event) {
     return event.key == Qt::Key_Return || event.key == Qt::Key_Enter;
+}
+
+bool reachesConsole(const TMainForm& form, const Event& step) {
+    switch (step.action) {
+    case Action::KeyPress:
+    case Action::KeyRepeat:
+    case Action::KeyRelease:
+    case Action::InputMethod: return form.isActiveWindow();
+    default: return true;
+    }
 }
 
 } // namespace soak

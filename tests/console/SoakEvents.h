@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The events of the console soak: keys, mouse buttons, menu items and texts copied by other
-// programs. They are drawn from a seed, replayed on the real window, and printed in readable
-// form when a run fails.
+// The events of the console soak: keys, mouse buttons, menu items, texts copied by other
+// programs, input methods' commits, accessibility clients' edits, and another window taking the
+// focus. They are drawn from a seed, replayed on the real window, and printed in readable form
+// when a run fails.
 
 #include <QList>
 #include <QString>
@@ -25,9 +26,13 @@ enum class Action {
     MouseSecondPress, // the press that makes a double click
     MouseMove,
     MouseRelease,
-    MenuItem,     // text: the item's object name
-    EditMenuItem, // the "Edit" menu drops down first, so its items are enabled as shown
-    Clipboard,    // text: what another program copies
+    MenuItem,       // text: the item's object name
+    EditMenuItem,   // the "Edit" menu drops down first, so its items are enabled as shown
+    Clipboard,      // text: what another program copies
+    InputMethod,    // text: the commit; composition: the rest of the input method's event
+    AccessibleEdit, // text: what an accessibility client puts in place of range
+    FocusAway,      // another window takes the focus
+    FocusBack,      // the main window takes it back
 };
 
 // Where the mouse goes: a text position, as lines above the last block and a column; or, when
@@ -38,6 +43,23 @@ struct Spot {
     int y = 0;
 };
 
+// An input method's event besides its commit: the replacement range, counted from the caret; a
+// composition shown; and a selection it makes, counted from the start of the caret's line.
+struct Composition {
+    int replaceStart = 0;
+    int replaceLength = 0;
+    QString preedit;
+    bool selects = false;
+    int selectStart = 0;
+    int selectLength = 0;
+};
+
+// Characters of the console's text, the first one back characters before the end.
+struct Range {
+    int back = 0;
+    int length = 0;
+};
+
 struct Event {
     Action action = Action::KeyClick;
     Qt::Key key = Qt::Key_unknown;
@@ -45,6 +67,8 @@ struct Event {
     QString text;
     Qt::MouseButton button = Qt::LeftButton;
     Spot spot;
+    Composition composition;
+    Range range;
 };
 
 QString describe(const Event& event);
@@ -59,5 +83,9 @@ QList<Event> steps(const Event& event);
 void perform(TMainForm& form, const Event& step);
 
 bool isEnterKey(const Event& event);
+
+// Whether the step reaches the console: keys and input methods go to the window that has the
+// focus; mouse buttons, menu items and accessibility clients reach the console wherever it is.
+bool reachesConsole(const TMainForm& form, const Event& step);
 
 } // namespace soak

@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "console/ConsoleAccessible.h"
+
+#include "console/ConsoleLines.h"
+#include "console/ConsoleMemo.h"
+
+#include <QFontMetrics>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <algorithm>
+
+namespace calcorella {
+
+namespace {
+
+QAccessibleInterface* consoleFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String(TConsoleMemo::staticMetaObject.className())) return nullptr;
+    auto* memo = qobject_cast<TConsoleMemo*>(object);
+    return memo ? new ConsoleAccessible(memo) : nullptr;
+}
+
+} // namespace
+
+void installConsoleAccessible() {
+    static const bool installed = [] {
+        QAccessible::installFactory(consoleFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+ConsoleAccessible::ConsoleAccessible(TConsoleMemo* memo)
+    : QAccessibleWidget(memo, QAccessible::EditableText) {}
+
+TConsoleMemo* ConsoleAccessible::memo() const {
+    return static_cast<TConsoleMemo*>(widget());
+}
+
+int ConsoleAccessible::clamped(int offset) const {
+    return std::clamp(offset, 0, characterCount());
+}
+
+void* ConsoleAccessible::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    if (type == QAccessible::EditableTextInterface)
+        return static_cast<QAccessibleEditableTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QAccessible::State ConsoleAccessible::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.editable = true;
+    state.multiLine = true;
+    state.selectableText = true;
+    state.readOnly = memo()->isReadOnly();
+    return state;
+}
+
+QString ConsoleAccessible::text(QAccessible::Text type) const {
+    if (type == QAccessible::Value) return memo()->toPlainText();
+    return QAccessibleWidget::text(type);
+}
+
+void ConsoleAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
+    const QTextCursor cursor = memo()->textCursor();
+    const bool exists = selectionIndex == 0 && cursor.hasSelection();
+    *startOffset = exists ? cursor.selectionStart() : 0;
+    *endOffset = exists ? cursor.selectionEnd() : 0;
+}
+
+int ConsoleAccessible::selectionCount() const {
+    return memo()->textCursor().hasSelection() ? 1 : 0;
+}
+
+void ConsoleAccessible::addSelection(int startOffset, int endOffset) {
+    setSelection(0, startOffset, endOffset);
+}
+
+void ConsoleAccessible::removeSelection(int selectionIndex) {
+    if (selectionIndex != 0) return;
+    QTextCursor cursor = memo()->textCursor();
+    cursor.clearSelection();
+    memo()->setTextCursor(cursor);
+}
+
+void ConsoleAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
+    if (selectionIndex != 0) return;
+    QTextCursor cursor = memo()->textCursor();
+    cursor.setPosition(clamped(startOffset));
+    cursor.setPosition(clamped(endOffset), QTextCursor::KeepAnchor);
+    memo()->setTextCursor(cursor);
+}
+
+int ConsoleAccessible::cursorPosition() const {
+    return memo()->textCursor().position();
+}
+
+void ConsoleAccessible::setCursorPosition(int position) {
+    QTextCursor cursor = memo()->textCursor();
+    cursor.setPosition(clamped(position));
+    memo()->setTextCursor(cursor);
+}
+
+QString ConsoleAccessible::text(int startOffset, int endOffset) const {
+    QTextCursor cursor(memo()->document());
+    cursor.setPosition(clamped(startOffset));
+    cursor.setPosition(clamped(endOffset), QTextCursor::KeepAnchor);
+    return cursor.selectedText().replace(QChar::ParagraphSeparator, u'\n');
+}
+
+int ConsoleAccessible::characterCount() const {
+    return textLength(*memo()->document());
+}
+
+QRect ConsoleAccessible::characterRect(int offset) const {
+    QTextCursor cursor(memo()->document());
+    cursor.setPosition(clamped(offset));
+    QRect rect = memo()->cursorRect(cursor);
+    const QChar c = memo()->document()->characterAt(cursor.position());
+    rect.setWidth(QFontMetrics(memo()->font()).horizontalAdvance(c));
+    return QRect(memo()->viewport()->mapToGlobal(rect.topLeft()), rect.size());
+}
+
+int ConsoleAccessible::offsetAtPoint(const QPoint& point) const {
+    return memo()->cursorForPosition(memo()->viewport()->mapFromGlobal(point)).position();
+}
+
+// The plain text edit scrolls by lines: the first line of the text shows at the top.
+void ConsoleAccessible::scrollToSubstring(int startIndex, int) {
+    const QTextBlock block = memo()->document()->findBlock(clamped(startIndex));
+    memo()->verticalScrollBar()->setValue(block.blockNumber());
+}
+
+// The console's text has one look throughout.
+QString ConsoleAccessible::attributes(int, int* startOffset, int* endOffset) const {
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return QString();
+}
+
+void ConsoleAccessible::deleteText(int startOffset, int endOffset) {
+    memo()->editInput(startOffset, endOffset, QString());
+}
+
+void ConsoleAccessible::insertText(int offset, const QString& text) {
+    memo()->editInput(offset, offset, text);
+}
+
+void ConsoleAccessible::replaceText(int startOffset, int endOffset, const QString& text) {
+    memo()->editInput(startOffset, endOffset, text);
+}
+
+} // namespace calcorella
