@@ -46,6 +46,10 @@ QString oneLine(const QString& text) {
     return line;
 }
 
+bool isTab(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
+}
+
 } // namespace
 
 TConsoleMemo::TConsoleMemo(ConsoleEvents& events, QWidget* parent)
@@ -91,8 +95,9 @@ QKeyEvent TConsoleMemo::controlKeyEvent(const QKeyEvent& event, int key) {
 void TConsoleMemo::keyPressEvent(QKeyEvent* event) {
     int key = vk::fromKeyEvent(*event);
     m_events.Memo1KeyDown(key, event->modifiers());
-    // The console has one level of undo and no redo key.
-    if (key == vk::None || event->matches(QKeySequence::Redo)) {
+    // The console has one level of undo and no redo key. It is the window's only control that
+    // takes the focus, and Tab types no character into it.
+    if (key == vk::None || event->matches(QKeySequence::Redo) || isTab(*event)) {
         event->accept();
         return;
     }

@@ -25,6 +25,8 @@ private Q_SLOTS:
     void home();
     void pageKeysDoNothing_data();
     void pageKeysDoNothing();
+    void tabTypesNothing_data();
+    void tabTypesNothing();
     void shiftDelete();
     void ctrlSymbols_data();
     void ctrlSymbols();
@@ -147,6 +149,26 @@ void ConsoleEditingTest::pageKeysDoNothing() {
     key(*form, pageKey);
     QCOMPARE(caretPosition(*form), caret);
     QVERIFY(!form->Memo1->isReadOnly());
+}
+
+void ConsoleEditingTest::tabTypesNothing_data() {
+    QTest::addColumn<Qt::Key>("tabKey");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Tab") << Qt::Key_Tab << Qt::KeyboardModifiers();
+    QTest::newRow("Shift+Tab") << Qt::Key_Backtab << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("Ctrl+Tab") << Qt::Key_Tab << Qt::KeyboardModifiers(Qt::ControlModifier);
+}
+
+// The console is the window's only control that takes the focus: Tab neither types a character
+// nor takes the focus away.
+void ConsoleEditingTest::tabTypesNothing() {
+    QFETCH(Qt::Key, tabKey);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    type(*form, QStringLiteral("1+2"));
+    key(*form, tabKey, modifiers);
+    type(*form, QStringLiteral("5"));
+    QCOMPARE(lastLineText(*form), QStringLiteral("? 1+25"));
+    QCOMPARE(QApplication::focusWidget(), form->Memo1);
 }
 
 void ConsoleEditingTest::shiftDelete() {
