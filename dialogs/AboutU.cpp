@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/AboutU.h"
 
+#include "dialogs/EmptyTitle.h"
 #include "dialogs/ShellOpen.h"
 #include "identity/Identity.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QGuiApplication>
 #include <QLabel>
@@ -107,14 +107,9 @@ void TAboutForm::FormCreate() {
     MakerIcon = QIcon(QStringLiteral(":/icons/quorvanthesoft.svg"));
 }
 
-// The platforms show the application's name in the title bar of a window whose title is empty;
-// with no name to fall back on while the window gets its title, the title bar stays empty.
 void TAboutForm::keepTitleEmpty() {
-    const QString name = QCoreApplication::applicationName();
-    QCoreApplication::setApplicationName(QString());
     create();
-    windowHandle()->setTitle(QString());
-    QCoreApplication::setApplicationName(name);
+    calcorella::showNoTitle(*windowHandle());
 }
 
 void TAboutForm::paintEvent(QPaintEvent*) {
@@ -147,16 +142,18 @@ void TAboutForm::mouseMoveEvent(QMouseEvent* event) {
         move(event->globalPosition().toPoint() - m_grabOffset);
         return;
     }
-    // The system's move is over and left the box without the activation: it closes as it would
-    // have when the activation went.
+    // The system's move is over and has not given the activation back: the box asks for it, so
+    // that losing it closes the box again.
     if (m_move == Move::System && !isActiveWindow()) {
         m_move = Move::None;
-        close();
+        activateWindow();
     }
 }
 
+// The system's move may begin only after the button came up here; it is over when the box is
+// active again.
 void TAboutForm::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) m_move = Move::None;
+    if (event->button() == Qt::LeftButton && m_move == Move::Own) m_move = Move::None;
 }
 
 bool TAboutForm::eventFilter(QObject* watched, QEvent* event) {
@@ -183,6 +180,7 @@ void TAboutForm::changeEvent(QEvent* event) {
 // back when the move is over; that deactivation is no reason to close, unless another window
 // of the program took the activation.
 void TAboutForm::activationChanged() {
+    << QGuiApplication::focusWindow() << pos();
     if (isActiveWindow()) {
         m_move = Move::None;
         return;

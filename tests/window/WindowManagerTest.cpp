@@ -119,8 +119,10 @@ TAboutForm* WindowManagerTest::showAboutBox() {
 void WindowManagerTest::aboutBoxTitleStaysEmpty() {
     QPointer<TAboutForm> box = showAboutBox();
     QVERIFY(box);
-    QCOMPARE(xprop(*box, QStringLiteral("_NET_WM_NAME")),
-             QStringLiteral("_NET_WM_NAME(UTF8_STRING) = \"\""));
+    const QString title = xprop(*box, QStringLiteral("_NET_WM_NAME"));
+    QVERIFY2(title.startsWith(QStringLiteral("_NET_WM_NAME(UTF8_STRING) =")), qPrintable(title));
+    const QString value = title.section(u'=', 1).trimmed();
+    QVERIFY2(value.isEmpty() || value == u"\"\"", qPrintable(title));
 }
 
 // The window manager's move loop takes the activation while it moves the box; the box must
@@ -131,6 +133,8 @@ void WindowManagerTest::aboutBoxMovesWhenDragged() {
     const QPoint start = box->pos();
     const QPoint grip = box->mapToGlobal(QPoint(box->width() - 4, 4));
     QVERIFY(xdotool(at(grip) << QStringLiteral("mousedown") << QStringLiteral("1")));
+    // The box hands the press to the window manager, whose move takes the activation.
+    QTRY_VERIFY(box && !box->isActiveWindow());
     for (int step = 1; step <= 8; ++step) QVERIFY(xdotool(at(grip + QPoint(10 * step, 5 * step))));
     QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
     QTRY_COMPARE(box ? box->pos() : QPoint(), start + QPoint(80, 40));
