@@ -180,7 +180,6 @@ void TAboutForm::changeEvent(QEvent* event) {
 // back when the move is over; that deactivation is no reason to close, unless another window
 // of the program took the activation.
 void TAboutForm::activationChanged() {
-    << QGuiApplication::focusWindow() << pos();
     if (isActiveWindow()) {
         m_move = Move::None;
         return;
