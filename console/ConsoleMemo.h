@@ -8,6 +8,7 @@
 // pass the control by, and the context menu is the window's.
 
 #include "console/OneLevelUndo.h"
+#include "console/TextOrderLayout.h"
 
 #include <QKeySequence>
 #include <QList>
@@ -64,6 +65,7 @@ private:
     QKeyEvent controlKeyEvent(const QKeyEvent& event, int key);
 
     calcorella::ConsoleEvents& m_events;
+    calcorella::TextOrderDocument m_textOrder{*this}; // before anything watches the document
     calcorella::OneLevelUndo m_undo;
     QList<QKeySequence> m_menuKeys;
 };
