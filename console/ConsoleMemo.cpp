@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 using calcorella::ConsoleEvents;
 namespace vk = calcorella::vk;
@@ -134,6 +135,21 @@ void TConsoleMemo::mouseMoveEvent(QMouseEvent* event) {
 void TConsoleMemo::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::MiddleButton) QPlainTextEdit::mouseReleaseEvent(event);
     m_events.Memo1MouseUp();
+}
+
+// The console has no zoom: the wheel with Ctrl scrolls as the wheel alone does. (The control
+// would zoom its font while read-only, and the zoomed size would be stored at close.)
+void TConsoleMemo::wheelEvent(QWheelEvent* event) {
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QPlainTextEdit::wheelEvent(event);
+        return;
+    }
+    QWheelEvent plain(event->position(), event->globalPosition(), event->pixelDelta(),
+                      event->angleDelta(), event->buttons(),
+                      event->modifiers() & ~Qt::ControlModifier, event->phase(), event->inverted(),
+                      event->source());
+    QPlainTextEdit::wheelEvent(&plain);
+    event->setAccepted(plain.isAccepted());
 }
 
 void TConsoleMemo::contextMenuEvent(QContextMenuEvent* event) {
