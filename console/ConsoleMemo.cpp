@@ -15,6 +15,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
+#include <QWheelEvent>
 #include <algorithm>
 
 using calcorella::ConsoleEvents;
@@ -25,6 +26,10 @@ namespace {
 // Ctrl and Alt combinations are commands and type no character; AltGr (Ctrl+Alt) does.
 bool typesNoCharacter(Qt::KeyboardModifiers modifiers) {
     return bool(modifiers & Qt::ControlModifier) != bool(modifiers & Qt::AltModifier);
+}
+
+bool isTab(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
 }
 
 } // namespace
@@ -87,8 +92,9 @@ void TConsoleMemo::keyPressEvent(QKeyEvent* event) {
     int key = vk::fromKeyEvent(*event);
     if (key == vk::Return) m_enterDown = true;
     m_events.Memo1KeyDown(key, event->modifiers());
-    // The console has one level of undo and no redo key.
-    if (key == vk::None || event->matches(QKeySequence::Redo)) {
+    // The console has one level of undo and no redo key. It is the window's only control that
+    // takes the focus, and Tab types no character into it.
+    if (key == vk::None || event->matches(QKeySequence::Redo) || isTab(*event)) {
         event->accept();
         return;
     }
@@ -139,6 +145,21 @@ void TConsoleMemo::mouseMoveEvent(QMouseEvent* event) {
 void TConsoleMemo::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::MiddleButton) QPlainTextEdit::mouseReleaseEvent(event);
     m_events.Memo1MouseUp();
+}
+
+// The console has no zoom: the wheel with Ctrl scrolls as the wheel alone does. (The control
+// would zoom its font while read-only, and the zoomed size would be stored at close.)
+void TConsoleMemo::wheelEvent(QWheelEvent* event) {
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QPlainTextEdit::wheelEvent(event);
+        return;
+    }
+    QWheelEvent plain(event->position(), event->globalPosition(), event->pixelDelta(),
+                      event->angleDelta(), event->buttons(),
+                      event->modifiers() & ~Qt::ControlModifier, event->phase(), event->inverted(),
+                      event->source());
+    QPlainTextEdit::wheelEvent(&plain);
+    event->setAccepted(plain.isAccepted());
 }
 
 void TConsoleMemo::contextMenuEvent(QContextMenuEvent* event) {

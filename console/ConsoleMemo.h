@@ -12,6 +12,7 @@
 
 #include "console/ConsoleGate.h"
 #include "console/OneLevelUndo.h"
+#include "console/TextOrderLayout.h"
 
 #include <QKeySequence>
 #include <QList>
@@ -74,6 +75,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
@@ -89,6 +91,7 @@ private:
     QString admitted(const QString& text, int replaced, bool typed);
 
     calcorella::ConsoleEvents& m_events;
+    calcorella::TextOrderDocument m_textOrder{*this}; // before anything watches the document
     calcorella::OneLevelUndo m_undo;
     calcorella::ConsoleGate m_gate;
     QList<QKeySequence> m_menuKeys;

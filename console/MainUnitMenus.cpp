@@ -59,6 +59,19 @@ void TMainForm::createMenus() {
     createOptionsMenu();
     createHelpMenu();
     createConsolePopup();
+    // A menu closed without a choice (Esc, a click elsewhere) leaves the keyboard with the menu
+    // bar, which shows no highlight and swallows the next key; the console takes it back.
+    const TMainMenuItems& m = MainMenu1;
+    for (QMenu* menu : {m.File1, m.Edit1.Menu, m.Options1, m.Help1}) {
+        connect(menu, &QMenu::aboutToHide, this, [this] {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (menuBar()->hasFocus()) Memo1->setFocus();
+                },
+                Qt::QueuedConnection);
+        });
+    }
 }
 
 void TMainForm::createFileMenu() {

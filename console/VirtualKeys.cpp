@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "console/VirtualKeys.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 
 namespace calcorella::vk {
@@ -45,6 +46,21 @@ int mainKey(int qtKey) {
     }
 }
 
+// The digit key of the main row whatever character Shift or the layout puts on it, so that
+// Ctrl+Shift+2 is the 2 key still: X11 and Wayland number the row's keys 10 to 19 (1 to 9, then
+// 0), Windows gives the digit's virtual-key code itself.
+int digitRowKey(const QKeyEvent& event) {
+    const QString platform = QGuiApplication::platformName();
+    if (platform == u"xcb" || platform.startsWith(u"wayland")) {
+        const quint32 code = event.nativeScanCode();
+        if (code >= 10 && code <= 19) return Digit0 + static_cast<int>(code - 9) % 10;
+    } else if (platform == u"windows") {
+        const quint32 code = event.nativeVirtualKey();
+        if (code >= quint32(Digit0) && code < quint32(Digit0 + 10)) return static_cast<int>(code);
+    }
+    return None;
+}
+
 } // namespace
 
 int fromKeyEvent(const QKeyEvent& event) {
@@ -52,6 +68,7 @@ int fromKeyEvent(const QKeyEvent& event) {
     if (event.modifiers() & Qt::KeypadModifier) {
         if (const int code = keypadKey(qtKey); code != None) return code;
     }
+    if (const int code = digitRowKey(event); code != None) return code;
     return mainKey(qtKey);
 }
 

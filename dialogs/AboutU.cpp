@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/AboutU.h"
 
+#include "dialogs/EmptyTitle.h"
 #include "dialogs/ShellOpen.h"
 #include "identity/Identity.h"
 
 #include <QDate>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -41,7 +43,8 @@ TAboutForm::TAboutForm(const QString& webAddress, qreal dotsPerInch, QWidget* pa
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowStaysOnTopHint),
       startMove([this] {
-          if (QWindow* window = windowHandle()) window->startSystemMove();
+          QWindow* window = windowHandle();
+          return window && window->startSystemMove();
       }),
       Label1(new QLabel(this)), Label2(new QLabel(this)), Label3(new QLabel(this)),
       m_webAddress(webAddress), m_dotsPerInch(dotsPerInch),
@@ -51,7 +54,10 @@ TAboutForm::TAboutForm(const QString& webAddress, qreal dotsPerInch, QWidget* pa
     Label2->setObjectName(QStringLiteral("Label2"));
     Label3->setObjectName(QStringLiteral("Label3"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // Moves without a button tell that a move handed to the system is over.
+    setMouseTracking(true);
     FormCreate();
+    keepTitleEmpty();
     if (const QScreen* shown = screen())
         move(shown->availableGeometry().center() - rect().center());
 }
@@ -101,6 +107,11 @@ void TAboutForm::FormCreate() {
     MakerIcon = QIcon(QStringLiteral(":/icons/quorvanthesoft.svg"));
 }
 
+void TAboutForm::keepTitleEmpty() {
+    create();
+    calcorella::showNoTitle(*windowHandle());
+}
+
 void TAboutForm::paintEvent(QPaintEvent*) {
     FormPaint();
 }
@@ -120,7 +131,29 @@ void TAboutForm::mousePressEvent(QMouseEvent* event) {
 void TAboutForm::FormMouseDown(const QMouseEvent& event) {
     // Presses on the labels propagate here too; only the background moves the box.
     if (event.button() != Qt::LeftButton || childAt(event.position().toPoint())) return;
-    if (startMove) startMove();
+    m_move = Move::System;
+    if (startMove && startMove()) return;
+    m_move = Move::Own;
+    m_grabOffset = event.globalPosition().toPoint() - pos();
+}
+
+void TAboutForm::mouseMoveEvent(QMouseEvent* event) {
+    if (m_move == Move::Own) {
+        move(event->globalPosition().toPoint() - m_grabOffset);
+        return;
+    }
+    // The system's move is over and has not given the activation back: the box asks for it, so
+    // that losing it closes the box again.
+    if (m_move == Move::System && !isActiveWindow()) {
+        m_move = Move::None;
+        activateWindow();
+    }
+}
+
+// The system's move may begin only after the button came up here; it is over when the box is
+// active again.
+void TAboutForm::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && m_move == Move::Own) m_move = Move::None;
 }
 
 bool TAboutForm::eventFilter(QObject* watched, QEvent* event) {
@@ -140,7 +173,17 @@ void TAboutForm::Label2Click() {
 
 void TAboutForm::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && !isMinimized()) {
-        close();
+    if (event->type() == QEvent::ActivationChange) activationChanged();
+}
+
+// Some window managers take the activation away while they move a window for it, and give it
+// back when the move is over; that deactivation is no reason to close, unless another window
+// of the program took the activation.
+void TAboutForm::activationChanged() {
+    if (isActiveWindow()) {
+        m_move = Move::None;
+        return;
     }
+    if (m_move == Move::System && !QGuiApplication::focusWindow()) return;
+    if (!isMinimized()) close();
 }

@@ -23,8 +23,9 @@ public:
     // Edge length of both icons, in the box's own pixels.
     int iconSize() const;
 
-    // Hands the window to the system's move loop; replaceable so that tests can see the request.
-    std::function<void()> startMove;
+    // Hands the window to the system's move loop and says whether the system took it;
+    // replaceable so that tests can see the request.
+    std::function<bool()> startMove;
 
     QLabel* Label1;
     QLabel* Label2;
@@ -33,6 +34,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -40,6 +43,8 @@ private:
     void FormCreate();
     void FormPaint();
     void FormMouseDown(const QMouseEvent& event);
+    void keepTitleEmpty();
+    void activationChanged();
     void Label2Click();
     int scaled(int designPixels) const;
 
@@ -47,4 +52,10 @@ private:
     qreal m_dotsPerInch;
     QIcon m_appIcon;
     QIcon MakerIcon;
+
+    // A move the box started itself: handed to the system, or done by the box where the system
+    // refused it.
+    enum class Move { None, System, Own };
+    Move m_move = Move::None;
+    QPoint m_grabOffset;
 };

@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <algorithm>
 #include <array>
 
@@ -115,7 +117,25 @@ TFormatForm::TFormatForm(calcorella::DisplaySettings& settings, QWidget* parent)
 void TFormatForm::showEvent(QShowEvent* event) {
     if (!m_fontsApplied) applyFonts();
     m_fontsApplied = true;
+    centreOverParent();
     QDialog::showEvent(event);
+}
+
+// The dialog's own guess of a window frame it has never had put the first opening off centre;
+// centring the client areas on each other places every opening alike.
+void TFormatForm::centreOverParent() {
+    if (const QWidget* owner = parentWidget())
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                        owner->window()->geometry()));
+}
+
+// No button answers Esc (nor Enter): the dialog closes by its buttons and its close box only.
+void TFormatForm::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TFormatForm::applyFonts() {

@@ -40,9 +40,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void applyFonts();
+    void centreOverParent();
     std::array<QLabel*, 3> labels() const;
     void FormCreate();
     void ComboBox1Change();

@@ -4,10 +4,10 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-dev
-  qt6-base-dev qt6-svg-dev libgl-dev
+  qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev libxcb1-dev
   libreadline-dev
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
-  xvfb xauth fonts-dejavu-core
+  xvfb xauth fonts-dejavu-core openbox x11-utils xdotool
 )
 missing=()
 for p in "${packages[@]}"; do

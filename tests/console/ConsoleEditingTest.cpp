@@ -5,6 +5,8 @@
 #include "WindowTestSupport.h"
 
 #include <QAction>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 using namespace windowtest;
 
@@ -25,6 +27,10 @@ private Q_SLOTS:
     void home();
     void pageKeysDoNothing_data();
     void pageKeysDoNothing();
+    void ctrlWheelDoesNotZoom_data();
+    void ctrlWheelDoesNotZoom();
+    void tabTypesNothing_data();
+    void tabTypesNothing();
     void shiftDelete();
     void ctrlSymbols_data();
     void ctrlSymbols();
@@ -147,6 +153,50 @@ void ConsoleEditingTest::pageKeysDoNothing() {
     key(*form, pageKey);
     QCOMPARE(caretPosition(*form), caret);
     QVERIFY(!form->Memo1->isReadOnly());
+}
+
+void ConsoleEditingTest::ctrlWheelDoesNotZoom_data() {
+    QTest::addColumn<bool>("inHistory");
+    QTest::newRow("caret on the input") << false;
+    QTest::newRow("caret in the history (read-only)") << true;
+}
+
+// Only the Font Type command changes the console's font; the wheel with Ctrl scrolls.
+void ConsoleEditingTest::ctrlWheelDoesNotZoom() {
+    QFETCH(bool, inHistory);
+    for (int i = 0; i < 40; ++i) enter(*form, QString::number(i));
+    if (inHistory) clickAt(*form, 0);
+    QCOMPARE(form->Memo1->isReadOnly(), inHistory);
+    const QFont font = form->Memo1->font();
+    QScrollBar* scroll = form->Memo1->verticalScrollBar();
+    const int before = scroll->value();
+    QWidget* viewport = form->Memo1->viewport();
+    const QPointF at = viewport->rect().center();
+    QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &wheel);
+    QCOMPARE(form->Memo1->font(), font);
+    QVERIFY(scroll->value() < before);
+}
+
+void ConsoleEditingTest::tabTypesNothing_data() {
+    QTest::addColumn<Qt::Key>("tabKey");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Tab") << Qt::Key_Tab << Qt::KeyboardModifiers();
+    QTest::newRow("Shift+Tab") << Qt::Key_Backtab << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("Ctrl+Tab") << Qt::Key_Tab << Qt::KeyboardModifiers(Qt::ControlModifier);
+}
+
+// The console is the window's only control that takes the focus: Tab neither types a character
+// nor takes the focus away.
+void ConsoleEditingTest::tabTypesNothing() {
+    QFETCH(Qt::Key, tabKey);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    type(*form, QStringLiteral("1+2"));
+    key(*form, tabKey, modifiers);
+    type(*form, QStringLiteral("5"));
+    QCOMPARE(lastLineText(*form), QStringLiteral("? 1+25"));
+    QCOMPARE(QApplication::focusWidget(), form->Memo1);
 }
 
 void ConsoleEditingTest::shiftDelete() {

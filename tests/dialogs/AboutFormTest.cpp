@@ -5,6 +5,7 @@
 #include "dialogs/AboutU.h"
 #include "dialogs/ShellOpen.h"
 
+#include <QCursor>
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
@@ -60,6 +61,7 @@ private Q_SLOTS:
     void textsAndColours();
     void dragOnlyWithLeftButtonOnBackground_data();
     void dragOnlyWithLeftButtonOnBackground();
+    void movesItselfWhereTheSystemRefuses();
     void linkOpensWebAddress_data();
     void linkOpensWebAddress();
     void closesAndIsDeletedWhenDeactivated();
@@ -177,7 +179,10 @@ void AboutFormTest::dragOnlyWithLeftButtonOnBackground() {
     calcorella::setUrlOpener([](const QUrl&) {});
     TAboutForm box(WebAddress, 96);
     int requests = 0;
-    box.startMove = [&requests] { ++requests; };
+    box.startMove = [&requests] {
+        ++requests;
+        return true;
+    };
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QWidget* widget =
@@ -187,6 +192,22 @@ void AboutFormTest::dragOnlyWithLeftButtonOnBackground() {
     QTest::mousePress(widget, button, {}, point);
     QTest::mouseRelease(widget, button, {}, point);
     QCOMPARE(requests, moves);
+}
+
+void AboutFormTest::movesItselfWhereTheSystemRefuses() {
+    TAboutForm box(WebAddress, 96);
+    box.startMove = [] { return false; };
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const QPoint start = box.pos();
+    const QPoint grip(box.width() - 4, 4);
+    QTest::mousePress(&box, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(&box, grip + QPoint(30, 20));
+    QTRY_COMPARE(box.pos(), start + QPoint(30, 20));
+    QTest::mouseRelease(&box, Qt::LeftButton, {}, box.mapFromGlobal(QCursor::pos()));
+    const QPoint dropped = box.pos();
+    QTest::mouseMove(&box, grip);
+    QCOMPARE(box.pos(), dropped);
 }
 
 void AboutFormTest::linkOpensWebAddress_data() {

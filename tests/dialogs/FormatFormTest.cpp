@@ -89,6 +89,8 @@ private Q_SLOTS:
     void defaultStoresAtOnceAndStaysOpen();
     void defaultThenOkStoresTheLists();
     void enterClicksNoButton();
+    void escClosesNothing_data();
+    void escClosesNothing();
 };
 
 void FormatFormTest::designedLayout() {
@@ -259,7 +261,6 @@ void FormatFormTest::cancelAndCloseBoxStoreNothing_data() {
     QTest::addColumn<QString>("closedBy");
     QTest::newRow("Cancel") << "Cancel";
     QTest::newRow("close box") << "close box";
-    QTest::newRow("Esc, as the close box") << "Esc";
 }
 
 void FormatFormTest::cancelAndCloseBoxStoreNothing() {
@@ -271,8 +272,6 @@ void FormatFormTest::cancelAndCloseBoxStoreNothing() {
     pick(open.form.ComboBox3, 2);
     if (closedBy == u"Cancel") {
         QTest::mouseClick(open.form.Button2, Qt::LeftButton);
-    } else if (closedBy == u"Esc") {
-        QTest::keyClick(open.form.ComboBox3, Qt::Key_Escape);
     } else {
         open.form.close();
     }
@@ -318,6 +317,26 @@ void FormatFormTest::enterClicksNoButton() {
     }
     QCOMPARE(stored(open.settings), (Positions{1, 4, 3}));
     QCOMPARE(shown(open.form), (Positions{1, 4, 3}));
+}
+
+void FormatFormTest::escClosesNothing_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("on a list") << QStringLiteral("ComboBox3");
+    QTest::newRow("on a button") << QStringLiteral("Button2");
+}
+
+void FormatFormTest::escClosesNothing() {
+    QFETCH(QString, focus);
+    OpenDialog open({1, 4, 3});
+    pick(open.form.ComboBox2, 7);
+    auto* focused = open.form.findChild<QWidget*>(focus);
+    QVERIFY(focused);
+    focused->setFocus();
+    QTest::keyClick(focused, Qt::Key_Escape);
+    QVERIFY(open.form.isVisible());
+    QCOMPARE(open.form.result(), 0);
+    QCOMPARE(shown(open.form), (Positions{1, 7, 3}));
+    QCOMPARE(stored(open.settings), (Positions{1, 4, 3}));
 }
 
 QTEST_MAIN(FormatFormTest)

@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window, the About box and the number-format dialog under a real window manager
+// (openbox, started by with-openbox.sh), with real X input from xdotool and the windows' X
+// properties read back with xprop.
+
+#include "WindowTestSupport.h"
+#include "dialogs/AboutU.h"
+#include "dialogs/FormatFormUnit.h"
+
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+
+using windowtest::lastLineText;
+
+namespace {
+
+bool run(const QString& program, const QStringList& arguments, QString* output = nullptr) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) return false;
+    if (output) *output = QString::fromUtf8(process.readAllStandardOutput());
+    return true;
+}
+
+bool xdotool(const QStringList& arguments) {
+    return run(QStringLiteral("xdotool"), arguments);
+}
+
+QString xprop(const QWidget& window, const QString& property) {
+    QString output;
+    run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window.winId()), property},
+        &output);
+    return output.trimmed();
+}
+
+QStringList at(QPoint global) {
+    return {QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())};
+}
+
+} // namespace
+
+class WindowManagerTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup() { form.reset(); }
+
+    void ctrlShiftDigitInsertsSuperscript_data();
+    void ctrlShiftDigitInsertsSuperscript();
+    void tabTypesNothing();
+    void escClosingAMenuKeepsTheNextKey();
+    void aboutBoxTitleStaysEmpty();
+    void aboutBoxMovesWhenDragged();
+    void formatDialogIsAFixedDialogCentredEveryTime();
+
+private:
+    TAboutForm* showAboutBox();
+
+    windowtest::ConfigFolder config;
+    std::unique_ptr<TMainForm> form;
+};
+
+// The window manager gives the activation; the keys xdotool types go where the X focus is.
+void WindowManagerTest::init() {
+    form = std::make_unique<TMainForm>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QVERIFY(xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                     QString::number(form->winId())}));
+    QTRY_VERIFY(form->isActiveWindow());
+    QTRY_COMPARE(QApplication::focusWidget(), form->Memo1);
+}
+
+void WindowManagerTest::ctrlShiftDigitInsertsSuperscript_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("inserted");
+    QTest::newRow("Ctrl+Shift+2") << QStringLiteral("ctrl+shift+2") << QStringLiteral("\u00B2");
+    QTest::newRow("Ctrl+Shift+0") << QStringLiteral("ctrl+shift+0") << QStringLiteral("\u2070");
+    QTest::newRow("Ctrl+2") << QStringLiteral("ctrl+2") << QStringLiteral("\u00B2");
+}
+
+void WindowManagerTest::ctrlShiftDigitInsertsSuperscript() {
+    QFETCH(QString, keys);
+    QFETCH(QString, inserted);
+    QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("7")}));
+    QVERIFY(xdotool({QStringLiteral("key"), keys}));
+    QTRY_COMPARE(lastLineText(*form), QStringLiteral("? 7") + inserted);
+}
+
+void WindowManagerTest::tabTypesNothing() {
+    QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("1+2")}));
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Tab"), QStringLiteral("shift+Tab")}));
+    QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("5")}));
+    QTRY_COMPARE(lastLineText(*form), QStringLiteral("? 1+25"));
+}
+
+void WindowManagerTest::escClosingAMenuKeepsTheNextKey() {
+    QMenuBar* bar = form->menuBar();
+    const QRect title = bar->actionGeometry(form->MainMenu1.Help1->menuAction());
+    QVERIFY(xdotool(at(bar->mapToGlobal(title.center()))
+                    << QStringLiteral("click") << QStringLiteral("1")));
+    QTRY_VERIFY(form->MainMenu1.Help1->isVisible());
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+    QTRY_VERIFY(!form->MainMenu1.Help1->isVisible());
+    QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("8")}));
+    QTRY_COMPARE(lastLineText(*form), QStringLiteral("? 8"));
+}
+
+TAboutForm* WindowManagerTest::showAboutBox() {
+    form->MainMenu1.About1->trigger();
+    TAboutForm* box = form->AboutForm;
+    if (!box || !QTest::qWaitForWindowExposed(box)) return nullptr;
+    return QTest::qWaitFor([box] { return box->isActiveWindow(); }) ? box : nullptr;
+}
+
+void WindowManagerTest::aboutBoxTitleStaysEmpty() {
+    QPointer<TAboutForm> box = showAboutBox();
+    QVERIFY(box);
+    const QString title = xprop(*box, QStringLiteral("_NET_WM_NAME"));
+    QVERIFY2(title.startsWith(QStringLiteral("_NET_WM_NAME(UTF8_STRING) =")), qPrintable(title));
+    const QString value = title.section(u'=', 1).trimmed();
+    QVERIFY2(value.isEmpty() || value == u"\"\"", qPrintable(title));
+}
+
+// The window manager's move loop takes the activation while it moves the box; the box must
+// follow the mouse and stay open.
+void WindowManagerTest::aboutBoxMovesWhenDragged() {
+    QPointer<TAboutForm> box = showAboutBox();
+    QVERIFY(box);
+    const QPoint start = box->pos();
+    const QPoint grip = box->mapToGlobal(QPoint(box->width() - 4, 4));
+    QVERIFY(xdotool(at(grip) << QStringLiteral("mousedown") << QStringLiteral("1")));
+    // The box hands the press to the window manager, whose move takes the activation.
+    QTRY_VERIFY(box && !box->isActiveWindow());
+    for (int step = 1; step <= 8; ++step) QVERIFY(xdotool(at(grip + QPoint(10 * step, 5 * step))));
+    QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
+    QTRY_COMPARE(box ? box->pos() : QPoint(), start + QPoint(80, 40));
+    QTRY_VERIFY(box && box->isActiveWindow());
+    QVERIFY(box->isVisible());
+
+    // Activating the main window still closes it.
+    QVERIFY(xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                     QString::number(form->winId())}));
+    QTRY_VERIFY(box.isNull());
+}
+
+// A fixed-size dialog with no minimise or maximise, centred over the main window at every
+// opening, the first included.
+void WindowManagerTest::formatDialogIsAFixedDialogCentredEveryTime() {
+    TFormatForm* dialog = form->FormatForm;
+    for (int opening = 1; opening <= 2; ++opening) {
+        dialog->open();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QTRY_VERIFY(dialog->isActiveWindow());
+        // Let the window manager place it; it must then be where the dialog asked.
+        QTRY_VERIFY(!dialog->frameGeometry().topLeft().isNull());
+        const QPoint offset = dialog->geometry().center() - form->geometry().center();
+        QVERIFY2(offset.manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("opening %1 is %2, %3 off centre")
+                                .arg(opening)
+                                .arg(offset.x())
+                                .arg(offset.y())));
+        const QString type = xprop(*dialog, QStringLiteral("_NET_WM_WINDOW_TYPE"));
+        QVERIFY2(type.contains(QStringLiteral("= _NET_WM_WINDOW_TYPE_DIALOG")), qPrintable(type));
+        const QString actions = xprop(*dialog, QStringLiteral("_NET_WM_ALLOWED_ACTIONS"));
+        QVERIFY2(!actions.contains(QStringLiteral("MAXIMIZE")), qPrintable(actions));
+        QVERIFY2(!actions.contains(QStringLiteral("_NET_WM_ACTION_RESIZE")), qPrintable(actions));
+        dialog->Button2->click();
+        QTRY_VERIFY(form->isActiveWindow());
+    }
+}
+
+QTEST_MAIN(WindowManagerTest)
+#include "WindowManagerTest.moc"

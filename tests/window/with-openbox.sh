@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs a command on a private virtual screen managed by openbox, for the tests that need a real
+# window manager: window types and frames, activation, system moves, the keyboard after menus.
+#   with-openbox.sh COMMAND [ARGS...]
+set -euo pipefail
+dir=$(mktemp -d)
+xvfb= wm=
+cleanup() {
+  [[ -n $wm ]] && kill "$wm" 2>/dev/null
+  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null
+  rm -rf "$dir"
+}
+trap cleanup EXIT
+# Xvfb picks a free display itself and writes its number when it is ready.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 600); do [[ -s $dir/display ]] && break; sleep 0.1; done
+[[ -s $dir/display ]] || { echo "with-openbox: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(head -n 1 "$dir/display")
+HOME=$dir openbox >/dev/null 2>&1 &
+wm=$!
+# The window manager is ready once it names itself on the root window.
+for _ in $(seq 600); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+  { echo "with-openbox: openbox did not start" >&2; exit 1; }
+export QT_QPA_PLATFORM=xcb
+"$@"
