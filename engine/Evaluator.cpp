@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/MEC.h"
+#include "engine/NumericConstants.h"
 #include "engine/Operators.h"
 
 #include <cfenv>
 #include <cmath>
-#include <limits>
 
 namespace mec {
 namespace {
-
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 // Masks every floating-point exception for the lifetime of the object and restores the caller's
 // environment afterwards. x86-64 computes doubles in SSE registers, which have no x87-style

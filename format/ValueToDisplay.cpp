@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/Characters.h"
 #include "format/ValueFormat.h"
 
 namespace calcorella {
@@ -6,13 +7,13 @@ namespace calcorella {
 namespace {
 
 constexpr char16_t ExpSignFor(int expSymbol) {
-    return expSymbol == 1 ? u'\u1D31' : u'#';
+    return expSymbol == 1 ? mec::chars::ExponentE : mec::chars::ExponentHash;
 }
 
 constexpr char16_t ZeroFor(int numeralStyle) {
     switch (numeralStyle) {
-    case 1: return u'\u06F0';
-    case 2: return u'\u0660';
+    case 1: return mec::chars::ExtendedArabicIndicZero;
+    case 2: return mec::chars::ArabicIndicZero;
     default: return u'0';
     }
 }
