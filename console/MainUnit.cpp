@@ -4,6 +4,8 @@
 #include "console/ConsoleLines.h"
 #include "console/ConsoleLook.h"
 #include "dialogs/FormatFormUnit.h"
+#include "format/Prompt.h"
+#include "identity/Identity.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -85,13 +87,13 @@ void TMainForm::Memo1Change() {
 
 void TMainForm::FormCreate() {
     setWindowTitle(QStringLiteral("Calcorella 2 - Math Expressions Calculator"));
-    Panels[5]->setText(QStringLiteral("Quorvanthesoft"));
+    Panels[5]->setText(QLatin1String(calcorella::identity::Organization));
     sizeStatusPanels();
 
     Settings.NumeralStyle = 0;
     Settings.FloatFormat = calcorella::General;
-    Settings.FloatPrecision = 15;
-    Settings.FloatDigits = 22;
+    Settings.FloatPrecision = calcorella::DefaultPrecision;
+    Settings.FloatDigits = calcorella::DefaultDigits;
     const QLocale locale = QLocale::system();
     Settings.DecimalSeparator = locale.decimalPoint().toStdU16String();
     Settings.ThousandSeparator = locale.groupSeparator().toStdU16String();
@@ -131,7 +133,7 @@ void TMainForm::writeStartLayout() {
         all.select(QTextCursor::Document);
         all.removeSelectedText();
         calcorella::appendLine(*Memo1, QString());
-        calcorella::replaceLine(*Memo1, 1, calcorella::Prompt.toString());
+        calcorella::replaceLine(*Memo1, 1, QStringView(calcorella::Prompt).toString());
     });
 }
 

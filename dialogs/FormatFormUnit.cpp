@@ -12,10 +12,10 @@
 namespace {
 
 constexpr int DefaultFormat = calcorella::General;
-constexpr int DefaultPrecision = 15;
-constexpr int DefaultDigits = 22;
-constexpr int MaxPrecision = 15;
-constexpr int MaxDigits = 22;
+using calcorella::DefaultDigits;
+using calcorella::DefaultPrecision;
+using calcorella::MaxDigits;
+using calcorella::MaxListedPrecision;
 
 // Per format position: the digits a pick of the format selects, which are also the most digits
 // the format accepts.
@@ -137,7 +137,7 @@ void TFormatForm::selectPositions(int format, int precision, int digits) {
 }
 
 void TFormatForm::FormCreate() {
-    for (int precision = 0; precision <= MaxPrecision; ++precision) {
+    for (int precision = 0; precision <= MaxListedPrecision; ++precision) {
         ComboBox2->addItem(QString::number(precision));
     }
     for (int digits = 0; digits <= MaxDigits; ++digits) {
@@ -146,7 +146,7 @@ void TFormatForm::FormCreate() {
 }
 
 void TFormatForm::ComboBox1Change() {
-    ComboBox2->setCurrentIndex(MaxPrecision);
+    ComboBox2->setCurrentIndex(DefaultPrecision);
     ComboBox3->setCurrentIndex(FormatDigits.at(ComboBox1->currentIndex()));
 }
 

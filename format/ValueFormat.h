@@ -11,12 +11,10 @@
 
 namespace calcorella {
 
-inline constexpr int MinPrecision = 2;
-inline constexpr int MaxPrecision = 16;
 inline constexpr int MaxFixedDecimals = 16;
 
-// format is a FloatFormatKind (anything else is "General"); precision is clamped to 2..16.
-// Of the settings only DecimalSeparator and ThousandSeparator are read.
+// format is a FloatFormatKind (anything else is "General"); precision is clamped to
+// MinPrecision..MaxPrecision. Of the settings only DecimalSeparator and ThousandSeparator are read.
 std::u16string FormatFloat(double v, int format, int precision, int digits,
                            const DisplaySettings& separators);
 

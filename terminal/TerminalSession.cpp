@@ -2,6 +2,7 @@
 #include "terminal/TerminalSession.h"
 
 #include "format/LineTranscript.h"
+#include "format/Prompt.h"
 
 namespace calcorella {
 
@@ -18,7 +19,7 @@ TerminalSession::TerminalSession(mec::Engine& engine, const DisplaySettings& set
 }
 
 void TerminalSession::Start(std::string& out) {
-    if (m_prompt) out += Prompt;
+    if (m_prompt) AppendUtf8(out, Prompt);
 }
 
 void TerminalSession::Feed(std::string_view bytes, std::string& out) {
@@ -45,7 +46,7 @@ void TerminalSession::Feed(std::string_view bytes, std::string& out) {
 
 void TerminalSession::Finish(std::string& out) {
     if (m_lineOpen) EndLine(out);
-    // Leaves the shell's prompt on a line of its own after the last "? ".
+    // Leaves the shell's prompt on a line of its own after the last prompt.
     if (m_prompt) out += '\n';
 }
 
@@ -56,7 +57,7 @@ void TerminalSession::EndLine(std::string& out) {
         AppendUtf8(out, line);
         out += '\n';
     }
-    if (m_prompt) out += Prompt;
+    if (m_prompt) AppendUtf8(out, Prompt);
     m_line.clear();
     m_lineOpen = false;
     m_overflow = false;

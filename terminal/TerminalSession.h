@@ -5,20 +5,18 @@
 // Lines end at '\n'; a trailing '\r' is dropped. A line too long for the engine is recognised
 // without keeping it, so its length costs nothing beyond reading it once.
 
+#include "engine/MEC.h"
 #include "format/DisplaySettings.h"
 #include "format/Utf8.h"
-#include "engine/MEC.h"
 
 #include <string>
 #include <string_view>
 
 namespace calcorella {
 
-inline constexpr std::string_view Prompt = "? ";
-
 class TerminalSession {
 public:
-    // With prompt set, "? " is written before every line that is read.
+    // With prompt set, the prompt is written before every line that is read.
     TerminalSession(mec::Engine& engine, const DisplaySettings& settings, bool prompt);
 
     // Appends the first prompt, if any.
