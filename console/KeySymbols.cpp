@@ -31,12 +31,14 @@ QChar ctrlSymbol(int virtualKey) {
     return QChar(punctuationSymbol(virtualKey));
 }
 
-QChar typedDigit(QChar typed, int numeralStyle) {
+QChar typedDigit(QChar typed, NumeralStyleKind numeralStyle) {
     const char16_t c = typed.unicode();
     if (c < u'0' || c > u'9') return typed;
     switch (numeralStyle) {
-    case 1: return QChar(char16_t(mec::chars::ExtendedArabicIndicZero + (c - u'0')));
-    case 2: return QChar(char16_t(mec::chars::ArabicIndicZero + (c - u'0')));
+    case NumeralStyleKind::ExtendedArabicIndic:
+        return QChar(char16_t(mec::chars::ExtendedArabicIndicZero + (c - u'0')));
+    case NumeralStyleKind::ArabicIndic:
+        return QChar(char16_t(mec::chars::ArabicIndicZero + (c - u'0')));
     default: return typed;
     }
 }

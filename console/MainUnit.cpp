@@ -90,8 +90,8 @@ void TMainForm::FormCreate() {
     Panels[5]->setText(QLatin1String(calcorella::identity::Organization));
     sizeStatusPanels();
 
-    Settings.NumeralStyle = 0;
-    Settings.FloatFormat = calcorella::General;
+    Settings.NumeralStyle = calcorella::NumeralStyleKind::Latin;
+    Settings.FloatFormat = calcorella::FloatFormatKind::General;
     Settings.FloatPrecision = calcorella::DefaultPrecision;
     Settings.FloatDigits = calcorella::DefaultDigits;
     const QLocale locale = QLocale::system();
@@ -103,11 +103,13 @@ void TMainForm::FormCreate() {
     writeStartLayout();
     UpdateStatusBar();
 
-    Settings.ExpSymbol = 1;
+    Settings.ExpSymbol = calcorella::ExpSymbolKind::E;
     MainMenu1.b10ESymbol1->setChecked(false);
     MainMenu1.b10ESymbol2->setChecked(false);
     readStoredSettings();
-    if (Settings.ExpSymbol != 0 && Settings.ExpSymbol != 1) Settings.ExpSymbol = 0;
+    if (Settings.ExpSymbol != calcorella::ExpSymbolKind::Hash &&
+        Settings.ExpSymbol != calcorella::ExpSymbolKind::E)
+        Settings.ExpSymbol = calcorella::ExpSymbolKind::Hash;
     checkStyleItems();
 }
 
@@ -138,11 +140,13 @@ void TMainForm::writeStartLayout() {
 }
 
 void TMainForm::checkStyleItems() {
-    MainMenu1.b10ESymbol1->setChecked(Settings.ExpSymbol == 0);
-    MainMenu1.b10ESymbol2->setChecked(Settings.ExpSymbol == 1);
-    MainMenu1.N4561->setChecked(Settings.NumeralStyle == 0);
-    MainMenu1.N2->setChecked(Settings.NumeralStyle == 1);
-    MainMenu1.N3->setChecked(Settings.NumeralStyle == 2);
+    using calcorella::ExpSymbolKind;
+    using calcorella::NumeralStyleKind;
+    MainMenu1.b10ESymbol1->setChecked(Settings.ExpSymbol == ExpSymbolKind::Hash);
+    MainMenu1.b10ESymbol2->setChecked(Settings.ExpSymbol == ExpSymbolKind::E);
+    MainMenu1.N4561->setChecked(Settings.NumeralStyle == NumeralStyleKind::Latin);
+    MainMenu1.N2->setChecked(Settings.NumeralStyle == NumeralStyleKind::ExtendedArabicIndic);
+    MainMenu1.N3->setChecked(Settings.NumeralStyle == NumeralStyleKind::ArabicIndic);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int DefaultFormat = calcorella::General;
+constexpr auto DefaultFormat = calcorella::FloatFormatKind::General;
 using calcorella::DefaultDigits;
 using calcorella::DefaultPrecision;
 using calcorella::MaxDigits;
@@ -106,7 +106,8 @@ TFormatForm::TFormatForm(calcorella::DisplaySettings& settings, QWidget* parent)
     connect(Button3, &QPushButton::clicked, this, &TFormatForm::Button3Click);
 
     FormCreate();
-    selectPositions(m_settings.FloatFormat, m_settings.FloatPrecision, m_settings.FloatDigits);
+    selectPositions(static_cast<int>(m_settings.FloatFormat), m_settings.FloatPrecision,
+                    m_settings.FloatDigits);
 }
 
 // The program creates the dialog at start-up, long before anyone opens it, so the work that
@@ -158,7 +159,7 @@ void TFormatForm::ComboBox3Change() {
 }
 
 void TFormatForm::Button1Click() {
-    m_settings.FloatFormat = static_cast<std::uint8_t>(ComboBox1->currentIndex());
+    m_settings.FloatFormat = static_cast<calcorella::FloatFormatKind>(ComboBox1->currentIndex());
     m_settings.FloatPrecision = ComboBox2->currentIndex();
     m_settings.FloatDigits = ComboBox3->currentIndex();
     accept();
@@ -169,7 +170,7 @@ void TFormatForm::Button2Click() {
 }
 
 void TFormatForm::Button3Click() {
-    selectPositions(DefaultFormat, DefaultPrecision, DefaultDigits);
+    selectPositions(static_cast<int>(DefaultFormat), DefaultPrecision, DefaultDigits);
     m_settings.FloatFormat = DefaultFormat;
     m_settings.FloatPrecision = DefaultPrecision;
     m_settings.FloatDigits = DefaultDigits;

@@ -22,14 +22,22 @@ inline constexpr int MaxPrecision = 16;
 // MaxPrecision.
 inline constexpr int MaxListedPrecision = 15;
 
-enum FloatFormatKind : std::uint8_t { General = 0, Exponent = 1, Fixed = 2, Number = 3 };
+// The float formats in the order of the format dialog's list, which is also the number the
+// terminal's --format option takes.
+enum class FloatFormatKind : std::uint8_t { General = 0, Exponent = 1, Fixed = 2, Number = 3 };
+
+// The digit script of shown values and typed digits; the settings file stores these numbers.
+enum class NumeralStyleKind : int { Latin = 0, ExtendedArabicIndic = 1, ArabicIndic = 2 };
+
+// The sign that stands for "times ten to the power"; the settings file stores these numbers.
+enum class ExpSymbolKind : int { Hash = 0, E = 1 };
 
 struct DisplaySettings {
-    std::uint8_t FloatFormat = General;
+    FloatFormatKind FloatFormat = FloatFormatKind::General;
     int FloatPrecision = DefaultPrecision;
     int FloatDigits = DefaultDigits;
-    int NumeralStyle = 0; // 0 Latin, 1 Extended Arabic-Indic, 2 Arabic-Indic
-    int ExpSymbol = 1;    // 0 '#', 1 U+1D31
+    NumeralStyleKind NumeralStyle = NumeralStyleKind::Latin;
+    ExpSymbolKind ExpSymbol = ExpSymbolKind::E;
     std::u16string DecimalSeparator = u".";
     std::u16string ThousandSeparator; // empty: no grouping
 };

@@ -2,9 +2,9 @@
 // Arbitrary bytes as the settings file. Whatever the bytes, the outcome is the defaults or the
 // defaults with a prefix of the stored values read over them, in the fixed reading order.
 
+#include "console/StoredSettings.h"
 #include "settings/ColorRef.h"
 #include "settings/SettingsFile.h"
-#include "console/StoredSettings.h"
 
 #include <QGuiApplication>
 #include <cstddef>
@@ -39,9 +39,10 @@ void checkPrefixApplied(const SettingsKey& key) {
     readStoredValues(key, read);
 
     const int prefix = readablePrefix(key);
-    require(read.ExpSymbol == (prefix >= 1 ? *key.readInteger(u"E") : defaults.ExpSymbol));
-    require(read.NumeralStyle ==
-            (prefix >= 2 ? *key.readInteger(u"Numeral") : defaults.NumeralStyle));
+    require(static_cast<int>(read.ExpSymbol) ==
+            (prefix >= 1 ? *key.readInteger(u"E") : static_cast<int>(defaults.ExpSymbol)));
+    require(static_cast<int>(read.NumeralStyle) ==
+            (prefix >= 2 ? *key.readInteger(u"Numeral") : static_cast<int>(defaults.NumeralStyle)));
     require(read.look.background ==
             (prefix >= 3 ? colorFromRef(*key.readInteger(u"Color")) : defaults.look.background));
     require(read.look.text ==
