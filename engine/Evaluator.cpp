@@ -91,31 +91,16 @@ private:
         case code::Negate: top() = 0 - top(); return;
         case code::SquareRoot: top() = std::sqrt(top()); return;
         case code::Absolute: top() = std::fabs(top()); return;
-        case code::Add:
-        case code::Subtract:
-        case code::Multiply:
-        case code::Divide:
-        case code::Quotient:
-        case code::Remainder:
-        case code::Power:
-        case code::Root:
-        case code::LogBase:
-        case code::ScaleBinaryUp:
-        case code::ScaleBinaryDown:
-        case code::ScaleDecimal:
-        case code::Minimum:
-        case code::Maximum:
-        case code::Distance:
-        case code::ArithmeticMean:
-        case code::GeometricMean:
-        case code::HarmonicMean:
-        case code::QuadraticMean: {
+        default: {
+            if (!isBinaryCode(item.code)) {
+                top() = NaN; // no parse emits another code
+                return;
+            }
             const double b = top();
             --e.StackTop;
             top() = binary(item.code, top(), b);
             return;
         }
-        default: top() = NaN; return; // no parse emits another code
         }
     }
 
