@@ -18,7 +18,7 @@ namespace {
 // from loading every image-format plug-in to ask whether it reads PNG files.
 QIcon windowIcon() {
     QIcon icon;
-    for (const int size : {16, 32}) {
+    for (const int size : calcorella::identity::WindowIconSizes) {
         QImageReader reader(QStringLiteral(":/icons/calcorella-%1.png").arg(size), "png");
         reader.setAutoDetectImageFormat(false);
         icon.addPixmap(QPixmap::fromImage(reader.read()));

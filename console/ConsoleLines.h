@@ -7,17 +7,12 @@
 // not grow with the history.
 
 #include <QString>
-#include <QStringView>
 #include <QTextBlock>
 
 class QPlainTextEdit;
 class QTextDocument;
 
 namespace calcorella {
-
-// The prompt that opens the input line.
-inline constexpr QStringView Prompt = u"? ";
-inline constexpr int PromptLength = 2;
 
 // The last counted line; the empty first block when the console is empty.
 QTextBlock lastLine(const QTextDocument& document);

@@ -2,27 +2,21 @@
 #include "console/KeySymbols.h"
 
 #include "console/VirtualKeys.h"
-
-#include <array>
+#include "engine/Characters.h"
 
 namespace calcorella {
 
 namespace {
 
-// Superscript digits 0..9, shared by the main digit keys and the keypad.
-constexpr std::array<char16_t, 10> Superscripts{u'\u2070', u'\u00B9', u'\u00B2', u'\u00B3',
-                                                u'\u2074', u'\u2075', u'\u2076', u'\u2077',
-                                                u'\u2078', u'\u2079'};
-
 char16_t punctuationSymbol(int virtualKey) {
     switch (virtualKey) {
     case vk::Subtract:
-    case vk::OemMinus: return u'\u207B';
+    case vk::OemMinus: return mec::chars::SuperscriptMinus;
     case vk::Decimal:
-    case vk::OemPeriod: return u'\u0387'; // Greek ano teleia: the engine's superscript point
-    case vk::OemSemicolon: return u'\u1D31';
+    case vk::OemPeriod: return mec::chars::SuperscriptPoint;
+    case vk::OemSemicolon: return mec::chars::ExponentE;
     case vk::OemSlash: return u'\u221A';
-    case vk::OemQuote: return u'\u00B0';
+    case vk::OemQuote: return mec::chars::Degree;
     default: return 0;
     }
 }
@@ -31,18 +25,20 @@ char16_t punctuationSymbol(int virtualKey) {
 
 QChar ctrlSymbol(int virtualKey) {
     if (virtualKey >= vk::Digit0 && virtualKey < vk::Digit0 + 10)
-        return QChar(Superscripts[virtualKey - vk::Digit0]);
+        return QChar(mec::chars::SuperscriptDigits[virtualKey - vk::Digit0]);
     if (virtualKey >= vk::Numpad0 && virtualKey < vk::Numpad0 + 10)
-        return QChar(Superscripts[virtualKey - vk::Numpad0]);
+        return QChar(mec::chars::SuperscriptDigits[virtualKey - vk::Numpad0]);
     return QChar(punctuationSymbol(virtualKey));
 }
 
-QChar typedDigit(QChar typed, int numeralStyle) {
+QChar typedDigit(QChar typed, NumeralStyleKind numeralStyle) {
     const char16_t c = typed.unicode();
     if (c < u'0' || c > u'9') return typed;
     switch (numeralStyle) {
-    case 1: return QChar(char16_t(u'\u06F0' + (c - u'0')));
-    case 2: return QChar(char16_t(u'\u0660' + (c - u'0')));
+    case NumeralStyleKind::ExtendedArabicIndic:
+        return QChar(char16_t(mec::chars::ExtendedArabicIndicZero + (c - u'0')));
+    case NumeralStyleKind::ArabicIndic:
+        return QChar(char16_t(mec::chars::ArabicIndicZero + (c - u'0')));
     default: return typed;
     }
 }

@@ -4,6 +4,8 @@
 // What the console's keys type beyond the layout's own characters: the symbols of the Ctrl
 // combinations, and digits in the chosen numeral style.
 
+#include "format/DisplaySettings.h"
+
 #include <QChar>
 
 namespace calcorella {
@@ -11,8 +13,8 @@ namespace calcorella {
 // The symbol Ctrl plus this virtual key inserts, or a null QChar for a key without one.
 QChar ctrlSymbol(int virtualKey);
 
-// A typed Latin digit in the digit script of numeralStyle (1 Extended Arabic-Indic,
-// 2 Arabic-Indic); any other character, or any other style, is returned unchanged.
-QChar typedDigit(QChar typed, int numeralStyle);
+// A typed Latin digit in the digit script of numeralStyle; any other character, or a style
+// without a name, is returned unchanged.
+QChar typedDigit(QChar typed, NumeralStyleKind numeralStyle);
 
 } // namespace calcorella

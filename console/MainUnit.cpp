@@ -5,6 +5,8 @@
 #include "console/ConsoleLook.h"
 #include "dialogs/FormatFormUnit.h"
 #include "format/LocaleSeparators.h"
+#include "format/Prompt.h"
+#include "identity/Identity.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -85,13 +87,13 @@ void TMainForm::Memo1Change() {
 
 void TMainForm::FormCreate() {
     setWindowTitle(QStringLiteral("Calcorella 2 - Math Expressions Calculator"));
-    Panels[5]->setText(QStringLiteral("Quorvanthesoft"));
+    Panels[5]->setText(QLatin1String(calcorella::identity::Organization));
     sizeStatusPanels();
 
-    Settings.NumeralStyle = 0;
-    Settings.FloatFormat = calcorella::General;
-    Settings.FloatPrecision = 15;
-    Settings.FloatDigits = 22;
+    Settings.NumeralStyle = calcorella::NumeralStyleKind::Latin;
+    Settings.FloatFormat = calcorella::FloatFormatKind::General;
+    Settings.FloatPrecision = calcorella::DefaultPrecision;
+    Settings.FloatDigits = calcorella::DefaultDigits;
     calcorella::ApplyLocaleSeparators(Settings);
 
     calcorella::applyConsoleLook(*Memo1, {QColor(64, 80, 48), QColor(240, 240, 240),
@@ -99,11 +101,13 @@ void TMainForm::FormCreate() {
     writeStartLayout();
     UpdateStatusBar();
 
-    Settings.ExpSymbol = 1;
+    Settings.ExpSymbol = calcorella::ExpSymbolKind::E;
     MainMenu1.b10ESymbol1->setChecked(false);
     MainMenu1.b10ESymbol2->setChecked(false);
     readStoredSettings();
-    if (Settings.ExpSymbol != 0 && Settings.ExpSymbol != 1) Settings.ExpSymbol = 0;
+    if (Settings.ExpSymbol != calcorella::ExpSymbolKind::Hash &&
+        Settings.ExpSymbol != calcorella::ExpSymbolKind::E)
+        Settings.ExpSymbol = calcorella::ExpSymbolKind::Hash;
     checkStyleItems();
 }
 
@@ -129,16 +133,18 @@ void TMainForm::writeStartLayout() {
         all.select(QTextCursor::Document);
         all.removeSelectedText();
         calcorella::appendLine(*Memo1, QString());
-        calcorella::replaceLine(*Memo1, 1, calcorella::Prompt.toString());
+        calcorella::replaceLine(*Memo1, 1, QStringView(calcorella::Prompt).toString());
     });
 }
 
 void TMainForm::checkStyleItems() {
-    MainMenu1.b10ESymbol1->setChecked(Settings.ExpSymbol == 0);
-    MainMenu1.b10ESymbol2->setChecked(Settings.ExpSymbol == 1);
-    MainMenu1.N4561->setChecked(Settings.NumeralStyle == 0);
-    MainMenu1.N2->setChecked(Settings.NumeralStyle == 1);
-    MainMenu1.N3->setChecked(Settings.NumeralStyle == 2);
+    using calcorella::ExpSymbolKind;
+    using calcorella::NumeralStyleKind;
+    MainMenu1.b10ESymbol1->setChecked(Settings.ExpSymbol == ExpSymbolKind::Hash);
+    MainMenu1.b10ESymbol2->setChecked(Settings.ExpSymbol == ExpSymbolKind::E);
+    MainMenu1.N4561->setChecked(Settings.NumeralStyle == NumeralStyleKind::Latin);
+    MainMenu1.N2->setChecked(Settings.NumeralStyle == NumeralStyleKind::ExtendedArabicIndic);
+    MainMenu1.N3->setChecked(Settings.NumeralStyle == NumeralStyleKind::ArabicIndic);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

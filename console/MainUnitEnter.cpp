@@ -3,9 +3,10 @@
 // next prompt is written on the key-up.
 
 #include "console/ConsoleLines.h"
-#include "format/LineTranscript.h"
 #include "console/MainUnit.h"
 #include "console/VirtualKeys.h"
+#include "format/LineTranscript.h"
+#include "format/Prompt.h"
 
 #include <string_view>
 
@@ -21,7 +22,8 @@ void TMainForm::recallStep(int key) {
     if (RecallArmed && !promptPending() && (key == vk::Right || key == vk::Down)) {
         Memo1->undoLevel().programWrite([this] {
             const int last = calcorella::lastLine(*Memo1->document()).blockNumber();
-            calcorella::replaceLine(*Memo1, last, calcorella::Prompt.toString() + LastInput);
+            calcorella::replaceLine(*Memo1, last,
+                                    QStringView(calcorella::Prompt).toString() + LastInput);
         });
     }
     RecallArmed = false;
@@ -50,7 +52,7 @@ void TMainForm::enterKeyUp() {
     if (calcorella::endsWithLineBreak(document)) {
         Memo1->undoLevel().programWrite([this, &document] {
             calcorella::replaceLine(*Memo1, document.blockCount() - 1,
-                                    calcorella::Prompt.toString());
+                                    QStringView(calcorella::Prompt).toString());
         });
     }
     EnterPending = false;

@@ -3,6 +3,9 @@
 
 #include "console/ConsoleSelection.h"
 #include "console/MainUnit.h"
+#include "engine/Characters.h"
+
+namespace chars = mec::chars;
 
 // Nothing happens while the console is read-only or Enter is still down. The insertion is the
 // program's own writing: it cannot be undone and leaves nothing to undo.
@@ -13,13 +16,13 @@ void TMainForm::InsertSymbol(const QString& symbol) {
 }
 
 void TMainForm::Degree1Click() {
-    InsertSymbol(QStringLiteral("\u00B0"));
+    InsertSymbol(QChar(chars::Degree));
 }
 void TMainForm::N12Click() {
-    InsertSymbol(QStringLiteral("\u00B0"));
+    InsertSymbol(QChar(chars::Degree));
 }
 void TMainForm::Base10Exponent1Click() {
-    InsertSymbol(QStringLiteral("\u1D31"));
+    InsertSymbol(QChar(chars::ExponentE));
 }
 void TMainForm::Pi1Click() {
     InsertSymbol(QStringLiteral("\u03C0"));
@@ -34,11 +37,11 @@ void TMainForm::N10Click() {
     InsertSymbol(QStringLiteral("\u221A"));
 }
 void TMainForm::N13Click() {
-    InsertSymbol(QStringLiteral("\u00B2"));
+    InsertSymbol(QChar(chars::SuperscriptDigits[2]));
 }
 void TMainForm::N14Click() {
-    InsertSymbol(QStringLiteral("\u00B3"));
+    InsertSymbol(QChar(chars::SuperscriptDigits[3]));
 }
 void TMainForm::N15Click() {
-    InsertSymbol(QStringLiteral("\u207B\u00B9"));
+    InsertSymbol(QString(QChar(chars::SuperscriptMinus)) + QChar(chars::SuperscriptDigits[1]));
 }

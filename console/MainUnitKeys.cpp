@@ -7,6 +7,7 @@
 #include "console/KeySymbols.h"
 #include "console/MainUnit.h"
 #include "console/VirtualKeys.h"
+#include "format/Prompt.h"
 
 #include <QTextCursor>
 
@@ -71,7 +72,7 @@ bool TMainForm::caretInInput(int minimumColumn) const {
 }
 
 void TMainForm::backspacePath() {
-    Memo1->setConsoleReadOnly(!caretInInput(2));
+    Memo1->setConsoleReadOnly(!caretInInput(calcorella::PromptLength));
     updateCaretPanels();
 }
 
@@ -81,7 +82,7 @@ void TMainForm::navigationPath() {
 }
 
 void TMainForm::followCaretAfterMove() {
-    const bool inside = caretInInput(1);
+    const bool inside = caretInInput(calcorella::PromptLength - 1);
     CaretOutsideInput = !inside;
     Memo1->setConsoleReadOnly(!inside);
 }

@@ -29,7 +29,7 @@ void TMainForm::FontDialog1Apply(const QFont& font) {
 
 // The dialog's own buttons store the settings; how it was closed does not matter here.
 void TMainForm::Format1Click() {
-    FormatForm->selectPositions(Settings.FloatFormat, Settings.FloatPrecision,
+    FormatForm->selectPositions(static_cast<int>(Settings.FloatFormat), Settings.FloatPrecision,
                                 Settings.FloatDigits);
     FormatForm->exec();
 }
@@ -37,17 +37,17 @@ void TMainForm::Format1Click() {
 // The check marks follow through the items' exclusive groups. Lines already shown keep their
 // digits and signs.
 void TMainForm::N4561Click() {
-    Settings.NumeralStyle = 0;
+    Settings.NumeralStyle = calcorella::NumeralStyleKind::Latin;
 }
 void TMainForm::N2Click() {
-    Settings.NumeralStyle = 1;
+    Settings.NumeralStyle = calcorella::NumeralStyleKind::ExtendedArabicIndic;
 }
 void TMainForm::N3Click() {
-    Settings.NumeralStyle = 2;
+    Settings.NumeralStyle = calcorella::NumeralStyleKind::ArabicIndic;
 }
 void TMainForm::b10ESymbol1Click() {
-    Settings.ExpSymbol = 0;
+    Settings.ExpSymbol = calcorella::ExpSymbolKind::Hash;
 }
 void TMainForm::b10ESymbol2Click() {
-    Settings.ExpSymbol = 1;
+    Settings.ExpSymbol = calcorella::ExpSymbolKind::E;
 }

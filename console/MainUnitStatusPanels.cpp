@@ -4,6 +4,7 @@
 
 #include "console/ConsoleLines.h"
 #include "console/MainUnit.h"
+#include "format/Prompt.h"
 
 #include <QLabel>
 #include <QTextCursor>

@@ -40,10 +40,10 @@ void readStoredValues(const SettingsKey& key, StoredSettings& settings) {
     ConsoleLook& look = settings.look;
     const auto e = key.readInteger(E);
     if (!e) return;
-    settings.ExpSymbol = *e;
+    settings.ExpSymbol = static_cast<ExpSymbolKind>(*e);
     const auto numeral = key.readInteger(Numeral);
     if (!numeral) return;
-    settings.NumeralStyle = *numeral;
+    settings.NumeralStyle = static_cast<NumeralStyleKind>(*numeral);
     const auto color = key.readInteger(Color);
     if (!color) return;
     look.background = colorFromRef(*color);
@@ -64,8 +64,8 @@ void readStoredValues(const SettingsKey& key, StoredSettings& settings) {
 void writeStoredValues(SettingsKey& key, const StoredSettings& settings) {
     const ConsoleLook& look = settings.look;
     key.writeString(Version, CurrentVersion);
-    key.writeInteger(E, settings.ExpSymbol);
-    key.writeInteger(Numeral, settings.NumeralStyle);
+    key.writeInteger(E, static_cast<int>(settings.ExpSymbol));
+    key.writeInteger(Numeral, static_cast<int>(settings.NumeralStyle));
     key.writeInteger(Color, colorToRef(look.background));
     key.writeString(FontName, look.font.family());
     key.writeInteger(FontSize, look.font.pointSize());

@@ -5,13 +5,14 @@
 // display styles and the console's look.
 
 #include "console/ConsoleLook.h"
+#include "format/DisplaySettings.h"
 #include "settings/SettingsKey.h"
 
 namespace calcorella {
 
 struct StoredSettings {
-    int ExpSymbol = 1;
-    int NumeralStyle = 0;
+    ExpSymbolKind ExpSymbol = ExpSymbolKind::E;
+    NumeralStyleKind NumeralStyle = NumeralStyleKind::Latin;
     ConsoleLook look;
 };
 

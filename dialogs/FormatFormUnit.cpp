@@ -13,11 +13,11 @@
 
 namespace {
 
-constexpr int DefaultFormat = calcorella::General;
-constexpr int DefaultPrecision = 15;
-constexpr int DefaultDigits = 22;
-constexpr int MaxPrecision = 15;
-constexpr int MaxDigits = 22;
+constexpr auto DefaultFormat = calcorella::FloatFormatKind::General;
+using calcorella::DefaultDigits;
+using calcorella::DefaultPrecision;
+using calcorella::MaxDigits;
+using calcorella::MaxListedPrecision;
 
 // Per format position: the digits a pick of the format selects, which are also the most digits
 // the format accepts.
@@ -108,7 +108,8 @@ TFormatForm::TFormatForm(calcorella::DisplaySettings& settings, QWidget* parent)
     connect(Button3, &QPushButton::clicked, this, &TFormatForm::Button3Click);
 
     FormCreate();
-    selectPositions(m_settings.FloatFormat, m_settings.FloatPrecision, m_settings.FloatDigits);
+    selectPositions(static_cast<int>(m_settings.FloatFormat), m_settings.FloatPrecision,
+                    m_settings.FloatDigits);
 }
 
 // The program creates the dialog at start-up, long before anyone opens it, so the work that
@@ -157,7 +158,7 @@ void TFormatForm::selectPositions(int format, int precision, int digits) {
 }
 
 void TFormatForm::FormCreate() {
-    for (int precision = 0; precision <= MaxPrecision; ++precision) {
+    for (int precision = 0; precision <= MaxListedPrecision; ++precision) {
         ComboBox2->addItem(QString::number(precision));
     }
     for (int digits = 0; digits <= MaxDigits; ++digits) {
@@ -166,7 +167,7 @@ void TFormatForm::FormCreate() {
 }
 
 void TFormatForm::ComboBox1Change() {
-    ComboBox2->setCurrentIndex(MaxPrecision);
+    ComboBox2->setCurrentIndex(DefaultPrecision);
     ComboBox3->setCurrentIndex(FormatDigits.at(ComboBox1->currentIndex()));
 }
 
@@ -178,7 +179,7 @@ void TFormatForm::ComboBox3Change() {
 }
 
 void TFormatForm::Button1Click() {
-    m_settings.FloatFormat = static_cast<std::uint8_t>(ComboBox1->currentIndex());
+    m_settings.FloatFormat = static_cast<calcorella::FloatFormatKind>(ComboBox1->currentIndex());
     m_settings.FloatPrecision = ComboBox2->currentIndex();
     m_settings.FloatDigits = ComboBox3->currentIndex();
     accept();
@@ -189,7 +190,7 @@ void TFormatForm::Button2Click() {
 }
 
 void TFormatForm::Button3Click() {
-    selectPositions(DefaultFormat, DefaultPrecision, DefaultDigits);
+    selectPositions(static_cast<int>(DefaultFormat), DefaultPrecision, DefaultDigits);
     m_settings.FloatFormat = DefaultFormat;
     m_settings.FloatPrecision = DefaultPrecision;
     m_settings.FloatDigits = DefaultDigits;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/DecimalConversion.h"
 
+#include "engine/Characters.h"
+
 #include <charconv>
 #include <limits>
 
@@ -18,25 +20,18 @@ char narrowAscii(char16_t c) {
 }
 
 char numberChar(char16_t c) {
-    if (c == u'#') return 'e';
-    if (c == u'\u1D31') return 'E';
-    if (c >= u'\u0660' && c <= u'\u0669') return static_cast<char>('0' + (c - u'\u0660'));
-    if (c >= u'\u06F0' && c <= u'\u06F9') return static_cast<char>('0' + (c - u'\u06F0'));
+    if (c == chars::ExponentHash) return 'e';
+    if (c == chars::ExponentE) return 'E';
+    for (const char16_t zero : {chars::ArabicIndicZero, chars::ExtendedArabicIndicZero})
+        if (chars::isDigitFrom(zero, c)) return static_cast<char>('0' + (c - zero));
     return narrowAscii(c);
 }
 
 char superscriptChar(char16_t c) {
-    switch (c) {
-    case u'\u2070': return '0';
-    case u'\u00B9': return '1';
-    case u'\u00B2': return '2';
-    case u'\u00B3': return '3';
-    case u'\u207B': return '-';
-    case u'\u0387': return '.';
-    default: break;
-    }
-    if (c >= u'\u2074' && c <= u'\u2079') return static_cast<char>('4' + (c - u'\u2074'));
-    return narrowAscii(c);
+    if (c == chars::SuperscriptMinus) return '-';
+    if (c == chars::SuperscriptPoint) return '.';
+    const int digit = chars::superscriptDigitValue(c);
+    return digit >= 0 ? static_cast<char>('0' + digit) : narrowAscii(c);
 }
 
 template <char (*Map)(char16_t)>

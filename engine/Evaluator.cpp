@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/MEC.h"
+#include "engine/NumericConstants.h"
 #include "engine/Operators.h"
 
 #include <cfenv>
 #include <cmath>
-#include <limits>
 
 namespace mec {
 namespace {
-
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 // Masks every floating-point exception for the lifetime of the object and restores the caller's
 // environment afterwards. x86-64 computes doubles in SSE registers, which have no x87-style
@@ -93,31 +91,16 @@ private:
         case code::Negate: top() = 0 - top(); return;
         case code::SquareRoot: top() = std::sqrt(top()); return;
         case code::Absolute: top() = std::fabs(top()); return;
-        case code::Add:
-        case code::Subtract:
-        case code::Multiply:
-        case code::Divide:
-        case code::Quotient:
-        case code::Remainder:
-        case code::Power:
-        case code::Root:
-        case code::LogBase:
-        case code::ScaleBinaryUp:
-        case code::ScaleBinaryDown:
-        case code::ScaleDecimal:
-        case code::Minimum:
-        case code::Maximum:
-        case code::Distance:
-        case code::ArithmeticMean:
-        case code::GeometricMean:
-        case code::HarmonicMean:
-        case code::QuadraticMean: {
+        default: {
+            if (!isBinaryCode(item.code)) {
+                top() = NaN; // no parse emits another code
+                return;
+            }
             const double b = top();
             --e.StackTop;
             top() = binary(item.code, top(), b);
             return;
         }
-        default: top() = NaN; return; // no parse emits another code
         }
     }
 

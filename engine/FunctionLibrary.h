@@ -5,14 +5,14 @@
 // the others take their arguments in order, first to last. Functions.cpp binds them to the
 // evaluator's stack.
 
+#include "engine/NumericConstants.h"
+
 #include <span>
 
 namespace mec::fn {
 
 using Args = std::span<const double>;
 
-inline constexpr double Pi = 3.141592653589793;
-inline constexpr double HalfPi = 1.5707963267948966;
 inline constexpr double Tolerance = 1e-12;
 
 inline bool nearZero(double x) {

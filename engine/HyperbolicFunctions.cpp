@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/FunctionLibrary.h"
+#include "engine/NumericConstants.h"
 
 #include <cmath>
-#include <limits>
 
 namespace mec::fn {
 namespace {
-
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double Infinity = std::numeric_limits<double>::infinity();
 
 bool nearOne(double x) {
     return std::fabs(x - 1) <= Tolerance;

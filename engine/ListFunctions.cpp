@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/FunctionLibrary.h"
 #include "engine/MEC.h"
+#include "engine/NumericConstants.h"
 
 #include <cmath>
-#include <limits>
 
 namespace mec::fn {
 namespace {
-
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 // Sums run from the last argument back to the first, starting at 0.
 template <class Term> double sumBack(Args x, Term term) {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/MEC.h"
+#include "engine/NumericConstants.h"
 
 #include <cmath>
-#include <limits>
 
 namespace mec {
 namespace {
@@ -44,7 +44,7 @@ double PowerOf(double a, double b) {
         }
         return b < 0 ? 1.0 / product : product;
     }
-    if (a < 0) return std::numeric_limits<double>::quiet_NaN();
+    if (a < 0) return NaN;
     return std::exp(b * std::log(a));
 }
 

@@ -102,7 +102,22 @@ constexpr OperatorInfo OperatorOf(char16_t kind) {
     return op.kind == kind ? op : OperatorInfo{};
 }
 
+// Whether a postfix code takes two operands, as the operator table says.
+inline constexpr auto BinaryCodes = [] {
+    std::array<bool, 64> table{};
+    for (const OperatorInfo& op : Operators)
+        if (!op.prefix) table[static_cast<std::size_t>(op.code)] = true;
+    return table;
+}();
+
+constexpr bool isBinaryCode(int code) {
+    return code >= 0 && code < static_cast<int>(BinaryCodes.size()) &&
+           BinaryCodes[static_cast<std::size_t>(code)];
+}
+
 static_assert(OperatorOf(u'\u2015').code == code::Subtract && OperatorOf(u'\u00A6').prefix);
 static_assert(OperatorOf(u'N').priority == 0 && OperatorOf(u'\u014E').priority == 0);
+static_assert(isBinaryCode(code::QuadraticMean) && !isBinaryCode(code::Negate) &&
+              !isBinaryCode(code::PushNumber));
 
 } // namespace mec

@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/MEC.h"
+#include "engine/OperandKinds.h"
 #include "engine/Operators.h"
 
 namespace mec {
 namespace {
-
-constexpr bool isOperandEnd(char16_t k) {
-    return k == u')' || k == kind::Constant || k == kind::Number || k == kind::Power ||
-           k == kind::Variable;
-}
 
 // Kinds before which an operand end implies a multiplication: '2x', '2(3)', 'x²3', '2√4'.
 constexpr bool startsImplicitFactor(char16_t k) {

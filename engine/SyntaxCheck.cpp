@@ -1,45 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/MEC.h"
+#include "engine/OperandKinds.h"
+#include "engine/Operators.h"
 
 namespace mec {
 namespace {
 
 constexpr char16_t Blank = u' '; // stands for the missing token before the first one
 
-constexpr bool isOperandEndWithoutPower(char16_t k) {
-    return k == u')' || k == kind::Constant || k == kind::Number || k == kind::Variable;
-}
-
-constexpr bool isOperandEnd(char16_t k) {
-    return isOperandEndWithoutPower(k) || k == kind::Power;
-}
-
 constexpr bool isExpressionEnd(char16_t k) {
     return isOperandEnd(k) || k == u';';
 }
 
+// '-' is a prefix kind in the table and "||" is told apart by mayFollow, so neither reaches this.
 constexpr bool isBinaryOperator(char16_t k) {
-    switch (k) {
-    case u'+':
-    case u'*':
-    case u'/':
-    case u'D':
-    case u'M':
-    case u'^':
-    case u'r':
-    case u'l':
-    case u'b':
-    case u'd':
-    case u'E':
-    case u'&':
-    case u'|':
-    case u'H':
-    case u'A':
-    case u'G':
-    case u'Q': return true;
-    default: return false;
-    }
+    const OperatorInfo op = OperatorOf(k);
+    return op.priority != 0 && !op.prefix;
 }
+static_assert(isBinaryOperator(u'Q') && isBinaryOperator(u'E') && !isBinaryOperator(u'-') &&
+              !isBinaryOperator(u'(') && !isBinaryOperator(kind::Number));
 
 // Whether a token of kind k may follow one of kind prev; '=' has its own rule.
 constexpr bool mayFollow(char16_t k, char16_t prev) {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/Characters.h"
 #include "engine/Classification.h"
 #include "engine/DecimalConversion.h"
 #include "engine/MEC.h"
+#include "engine/NumericConstants.h"
 #include "engine/Operators.h"
 
 #include <cmath>
@@ -9,11 +11,6 @@
 #include <optional>
 
 namespace mec {
-namespace {
-
-constexpr double Pi = 3.141592653589793;
-
-} // namespace
 
 const std::array<TNamedConstant, 8> NamedConstants{{
     {u"\u03C0", Pi},
@@ -29,7 +26,7 @@ const std::array<TNamedConstant, 8> NamedConstants{{
 namespace {
 
 bool isExponentSign(char16_t c) {
-    return c == u'#' || c == u'\u1D31';
+    return c == chars::ExponentHash || c == chars::ExponentE;
 }
 
 std::optional<double> plainNumber(std::u16string_view text) {
@@ -42,7 +39,7 @@ std::optional<double> plainNumber(std::u16string_view text) {
 // A number run, also in the degree form "30°", which converts to radians.
 std::optional<double> numberRunValue(std::u16string_view text) {
     std::optional<double> value = plainNumber(text);
-    if (!value && !text.empty() && text.back() == u'\u00B0') {
+    if (!value && !text.empty() && text.back() == chars::Degree) {
         value = plainNumber(text.substr(0, text.size() - 1));
         if (value) value = *value * Pi / 180;
     }

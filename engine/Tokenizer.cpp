@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/Characters.h"
 #include "engine/Classification.h"
 #include "engine/MEC.h"
 
@@ -25,11 +26,8 @@ enum class CharClass {
 
 enum class Mode { Idle, Number, Superscript, Identifier, Minus, Operator, Wrong, Semicolon };
 
-constexpr char16_t ExponentHash = u'#';
-constexpr char16_t ExponentE = u'\u1D31';
-
 constexpr CharClass asciiClass(char16_t c) {
-    if ((c >= u'0' && c <= u'9') || c == u'.' || c == u'#') return CharClass::Number;
+    if ((c >= u'0' && c <= u'9') || c == u'.' || c == chars::ExponentHash) return CharClass::Number;
     if ((c >= u'a' && c <= u'z') || c == u'_') return CharClass::Letter;
     switch (c) {
     case u' ': return CharClass::Blank;
@@ -56,17 +54,13 @@ constexpr auto AsciiClasses = [] {
     return table;
 }();
 
-constexpr bool isSuperscript(char16_t c) {
-    return c == u'\u2070' || c == u'\u00B9' || c == u'\u00B2' || c == u'\u00B3' ||
-           (c >= u'\u2074' && c <= u'\u2079') || c == u'\u207B' || c == u'\u0387';
-}
-
 constexpr CharClass classOf(char16_t c) {
     if (c < 128) return AsciiClasses[c];
-    if (c == u'\u00B0' || c == ExponentE || (c >= u'\u0660' && c <= u'\u0669') ||
-        (c >= u'\u06F0' && c <= u'\u06F9'))
+    if (c == chars::Degree || c == chars::ExponentE ||
+        chars::isDigitFrom(chars::ArabicIndicZero, c) ||
+        chars::isDigitFrom(chars::ExtendedArabicIndicZero, c))
         return CharClass::Number;
-    if (isSuperscript(c)) return CharClass::Superscript;
+    if (chars::isSuperscript(c)) return CharClass::Superscript;
     if (c == u'\u03C0') return CharClass::Pi;
     if (c == u'\u221A') return CharClass::Root;
     return CharClass::Other;
@@ -128,7 +122,8 @@ private:
             break;
         case CharClass::Minus:
             // A minus right after an exponent sign belongs to the number.
-            startOrAppend(m_mode == Mode::Minus || follows(i, ExponentHash, ExponentE),
+            startOrAppend(m_mode == Mode::Minus ||
+                              follows(i, chars::ExponentHash, chars::ExponentE),
                           kind::OperatorRun, i, Mode::Minus);
             break;
         case CharClass::Bar:

@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/FunctionLibrary.h"
 #include "engine/MEC.h"
+#include "engine/NumericConstants.h"
 
 #include <cmath>
-#include <limits>
 
 namespace mec::fn {
 namespace {
-
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double Infinity = std::numeric_limits<double>::infinity();
 
 // Whole multiples of π (q0) and of π plus π/2 (q1) give exact zeros and poles instead of the
 // tiny or huge values the library functions return there.

@@ -104,7 +104,7 @@ std::u16string WriteFixed(double v, const DecimalDigits& expanded, int precision
 
 } // namespace
 
-std::u16string FormatFloat(double v, int format, int precision, int digits,
+std::u16string FormatFloat(double v, FloatFormatKind format, int precision, int digits,
                            const DisplaySettings& separators) {
     if (std::isnan(v)) return u"NAN";
     if (std::isinf(v)) return v > 0 ? u"INF" : u"-INF";
@@ -112,9 +112,9 @@ std::u16string FormatFloat(double v, int format, int precision, int digits,
     const DecimalDigits expanded = ExpandDigits(v);
     const bool negative = std::signbit(v);
     switch (format) {
-    case Exponent: return WriteExponent(expanded, negative, p, digits, separators);
-    case Fixed: return WriteFixed(v, expanded, p, digits, separators, false);
-    case Number: return WriteFixed(v, expanded, p, digits, separators, true);
+    case FloatFormatKind::Exponent: return WriteExponent(expanded, negative, p, digits, separators);
+    case FloatFormatKind::Fixed: return WriteFixed(v, expanded, p, digits, separators, false);
+    case FloatFormatKind::Number: return WriteFixed(v, expanded, p, digits, separators, true);
     default: return WriteGeneral(expanded, negative, p, digits, separators);
     }
 }

@@ -11,18 +11,17 @@
 
 namespace calcorella {
 
-inline constexpr int MinPrecision = 2;
-inline constexpr int MaxPrecision = 16;
 inline constexpr int MaxFixedDecimals = 16;
 
-// format is a FloatFormatKind (anything else is "General"); precision is clamped to 2..16.
-// Of the settings only DecimalSeparator and ThousandSeparator are read.
-std::u16string FormatFloat(double v, int format, int precision, int digits,
+// A format value without a name is "General"; precision is clamped to
+// MinPrecision..MaxPrecision. Of the settings only DecimalSeparator and ThousandSeparator are read.
+std::u16string FormatFloat(double v, FloatFormatKind format, int precision, int digits,
                            const DisplaySettings& separators);
 
-// expSymbol 1 writes 'E' as U+1D31, anything else as '#'; numeralStyle 1 gives Extended
-// Arabic-Indic digits, 2 Arabic-Indic digits, anything else leaves them Latin.
-std::u16string ValueToDisplay(std::u16string_view s, int expSymbol, int numeralStyle);
+// ExpSymbolKind::E writes 'E' as U+1D31, any other value as '#'; a numeral style without a
+// name leaves the digits Latin.
+std::u16string ValueToDisplay(std::u16string_view s, ExpSymbolKind expSymbol,
+                              NumeralStyleKind numeralStyle);
 
 // The text the console shows for v with these settings.
 std::u16string DisplayValue(double v, const DisplaySettings& settings);

@@ -1,25 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/Characters.h"
 #include "format/ValueFormat.h"
 
 namespace calcorella {
 
 namespace {
 
-constexpr char16_t ExpSignFor(int expSymbol) {
-    return expSymbol == 1 ? u'\u1D31' : u'#';
+constexpr char16_t ExpSignFor(ExpSymbolKind expSymbol) {
+    return expSymbol == ExpSymbolKind::E ? mec::chars::ExponentE : mec::chars::ExponentHash;
 }
 
-constexpr char16_t ZeroFor(int numeralStyle) {
+constexpr char16_t ZeroFor(NumeralStyleKind numeralStyle) {
     switch (numeralStyle) {
-    case 1: return u'\u06F0';
-    case 2: return u'\u0660';
+    case NumeralStyleKind::ExtendedArabicIndic: return mec::chars::ExtendedArabicIndicZero;
+    case NumeralStyleKind::ArabicIndic: return mec::chars::ArabicIndicZero;
     default: return u'0';
     }
 }
 
 } // namespace
 
-std::u16string ValueToDisplay(std::u16string_view s, int expSymbol, int numeralStyle) {
+std::u16string ValueToDisplay(std::u16string_view s, ExpSymbolKind expSymbol,
+                              NumeralStyleKind numeralStyle) {
     if (s == u"INF") return u"+\u221E";
     if (s == u"-INF") return u"-\u221E";
     const char16_t expSign = ExpSignFor(expSymbol);

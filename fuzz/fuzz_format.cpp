@@ -26,7 +26,9 @@ void checkDisplayKeepsText(const std::u16string& text) {
     if (text == u"INF" || text == u"-INF") return;
     for (int exp = 0; exp <= 1; ++exp) {
         for (int numerals = 0; numerals <= 2; ++numerals) {
-            const std::u16string shown = calcorella::ValueToDisplay(text, exp, numerals);
+            const std::u16string shown =
+                calcorella::ValueToDisplay(text, static_cast<calcorella::ExpSymbolKind>(exp),
+                                           static_cast<calcorella::NumeralStyleKind>(numerals));
             if (shown.size() != text.size()) std::abort();
             for (std::size_t i = 0; i < text.size(); ++i)
                 if (!isDigit(text[i]) && text[i] != u'E' && shown[i] != text[i]) std::abort();
@@ -38,7 +40,8 @@ void checkDisplayKeepsText(const std::u16string& text) {
 // (plus the 18-digit expansion's rounding), not always the same double.
 void checkGeneralReadsBack(double v) {
     if (!std::isfinite(v)) return;
-    const std::u16string text = calcorella::FormatFloat(v, calcorella::General, 17, 22, {});
+    const std::u16string text =
+        calcorella::FormatFloat(v, calcorella::FloatFormatKind::General, 17, 22, {});
     std::string ascii;
     for (char16_t c : text) {
         if (c > 0x7F) std::abort();
@@ -68,7 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         separators.DecimalSeparator = u",";
         separators.ThousandSeparator = u"\u00A0";
     }
-    const std::u16string text = calcorella::FormatFloat(v, format, precision, digits, separators);
+    const std::u16string text = calcorella::FormatFloat(
+        v, static_cast<calcorella::FloatFormatKind>(format), precision, digits, separators);
     if (text.empty()) std::abort();
     checkDisplayKeepsText(text);
     checkGeneralReadsBack(v);

@@ -41,9 +41,10 @@ void checkPrefixApplied(const SettingsKey& key) {
     readStoredValues(key, read);
 
     const int prefix = readablePrefix(key);
-    require(read.ExpSymbol == (prefix >= 1 ? *key.readInteger(u"E") : defaults.ExpSymbol));
-    require(read.NumeralStyle ==
-            (prefix >= 2 ? *key.readInteger(u"Numeral") : defaults.NumeralStyle));
+    require(static_cast<int>(read.ExpSymbol) ==
+            (prefix >= 1 ? *key.readInteger(u"E") : static_cast<int>(defaults.ExpSymbol)));
+    require(static_cast<int>(read.NumeralStyle) ==
+            (prefix >= 2 ? *key.readInteger(u"Numeral") : static_cast<int>(defaults.NumeralStyle)));
     require(read.look.background ==
             (prefix >= 3 ? colorFromRef(*key.readInteger(u"Color")) : defaults.look.background));
     require(read.look.text ==

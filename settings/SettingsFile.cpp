@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/SettingsFile.h"
 
+#include "identity/Identity.h"
+
 #include <algorithm>
 
 namespace calcorella {
@@ -11,7 +13,8 @@ const QString StringType = QStringLiteral("string");
 const QString IntegerType = QStringLiteral("dword");
 
 QString header() {
-    return u'[' + SettingsKeyPath.toString() + u']';
+    return QStringLiteral("[\\Software\\%1\\%2]")
+        .arg(QLatin1String(identity::Organization), QLatin1String(identity::ApplicationName));
 }
 
 std::optional<QString> unescape(QStringView data) {

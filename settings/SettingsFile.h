@@ -20,8 +20,6 @@
 
 namespace calcorella {
 
-inline constexpr QStringView SettingsKeyPath = u"\\Software\\Quorvanthesoft\\Calcorella";
-
 // Larger files are not settings this program wrote.
 inline constexpr qsizetype MaxSettingsFileBytes = 64 * 1024;
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/SettingsStore.h"
 
+#include "identity/Identity.h"
 #include "settings/RegularFile.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsLog.h"
@@ -103,7 +104,9 @@ bool create(const QString& file, const QByteArray& bytes) {
 
 QString SettingsStore::defaultFilePath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/Quorvanthesoft/Calcorella.conf");
+           QStringLiteral("/%1/%2.conf")
+               .arg(QLatin1String(identity::Organization),
+                    QLatin1String(identity::ApplicationName));
 }
 
 SettingsStore::SettingsStore(QString filePath) : m_filePath(std::move(filePath)) {}

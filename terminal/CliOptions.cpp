@@ -3,7 +3,6 @@
 
 #include <array>
 #include <charconv>
-#include <cstdint>
 #include <optional>
 
 namespace calcorella {
@@ -19,11 +18,12 @@ struct IntOption {
 
 constexpr std::array<IntOption, 5> IntOptions{{
     {"--format", 0, 3,
-     [](DisplaySettings& s, int v) { s.FloatFormat = static_cast<std::uint8_t>(v); }},
-    {"--precision", 0, 16, [](DisplaySettings& s, int v) { s.FloatPrecision = v; }},
-    {"--digits", 0, 22, [](DisplaySettings& s, int v) { s.FloatDigits = v; }},
-    {"--exp", 0, 1, [](DisplaySettings& s, int v) { s.ExpSymbol = v; }},
-    {"--numerals", 0, 2, [](DisplaySettings& s, int v) { s.NumeralStyle = v; }},
+     [](DisplaySettings& s, int v) { s.FloatFormat = static_cast<FloatFormatKind>(v); }},
+    {"--precision", 0, MaxPrecision, [](DisplaySettings& s, int v) { s.FloatPrecision = v; }},
+    {"--digits", 0, MaxDigits, [](DisplaySettings& s, int v) { s.FloatDigits = v; }},
+    {"--exp", 0, 1, [](DisplaySettings& s, int v) { s.ExpSymbol = static_cast<ExpSymbolKind>(v); }},
+    {"--numerals", 0, 2,
+     [](DisplaySettings& s, int v) { s.NumeralStyle = static_cast<NumeralStyleKind>(v); }},
 }};
 
 constexpr std::string_view ColorName = "--color";

@@ -177,7 +177,7 @@ bool RunInteractive(mec::Engine& engine, const DisplaySettings& settings, const 
     editor = &state;
     SetUpReadline(state.history);
     ReportWarning(state.history);
-    rl->callbackHandlerInstall(std::string(Prompt).c_str(), OnLine);
+    rl->callbackHandlerInstall(Utf16ToUtf8(Prompt).c_str(), OnLine);
     ReadKeys();
     rl->callbackHandlerRemove();
     state.history.Save();

@@ -2,6 +2,7 @@
 #include "terminal/TerminalSession.h"
 
 #include "format/LineTranscript.h"
+#include "format/Prompt.h"
 
 namespace calcorella {
 
@@ -19,7 +20,7 @@ TerminalSession::TerminalSession(mec::Engine& engine, const DisplaySettings& set
 }
 
 void TerminalSession::Start(std::string& out) {
-    if (m_prompt) out += Prompt;
+    if (m_prompt) AppendUtf8(out, Prompt);
 }
 
 void TerminalSession::Feed(std::string_view bytes, std::string& out) {
@@ -46,7 +47,7 @@ void TerminalSession::Feed(std::string_view bytes, std::string& out) {
 
 void TerminalSession::Finish(std::string& out) {
     if (m_lineOpen) EndLine(out);
-    // Leaves the shell's prompt on a line of its own after the last "? ".
+    // Leaves the shell's prompt on a line of its own after the last prompt.
     if (m_prompt) out += '\n';
 }
 
@@ -57,7 +58,7 @@ void TerminalSession::EndLine(std::string& out) {
     // The error report and the length message both start with "! ".
     if (!lines.empty() && lines.front().starts_with(u"! ")) m_errorReported = true;
     for (const std::u16string& line : lines) AppendLine(out, line, m_style);
-    if (m_prompt) out += Prompt;
+    if (m_prompt) AppendUtf8(out, Prompt);
     m_line.clear();
     m_lineOpen = false;
     m_overflow = false;

@@ -15,11 +15,9 @@
 
 namespace calcorella {
 
-inline constexpr std::string_view Prompt = "? ";
-
 class TerminalSession {
 public:
-    // With prompt set, "? " is written before every line that is read.
+    // With prompt set, the prompt is written before every line that is read.
     TerminalSession(mec::Engine& engine, const DisplaySettings& settings, bool prompt,
                     LineStyle style = {});
 

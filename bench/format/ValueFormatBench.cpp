@@ -9,7 +9,7 @@ using calcorella::DisplaySettings;
 
 constexpr double Values[] = {2.5, 1.0 / 3.0, 123456789012345.0, 1e20, -1.5e-7, 4.9e-324};
 
-void FormatAll(benchmark::State& state, int format, int digits) {
+void FormatAll(benchmark::State& state, calcorella::FloatFormatKind format, int digits) {
     const DisplaySettings separators;
     for (auto _ : state) {
         for (const double v : Values) {
@@ -20,15 +20,15 @@ void FormatAll(benchmark::State& state, int format, int digits) {
 }
 
 void BM_FormatGeneral(benchmark::State& state) {
-    FormatAll(state, calcorella::General, 22);
+    FormatAll(state, calcorella::FloatFormatKind::General, 22);
 }
 void BM_FormatFixed(benchmark::State& state) {
-    FormatAll(state, calcorella::Fixed, 15);
+    FormatAll(state, calcorella::FloatFormatKind::Fixed, 15);
 }
 
 void BM_DisplayValue(benchmark::State& state) {
     DisplaySettings settings;
-    settings.NumeralStyle = 1;
+    settings.NumeralStyle = calcorella::NumeralStyleKind::ExtendedArabicIndic;
     for (auto _ : state) {
         for (const double v : Values)
             benchmark::DoNotOptimize(calcorella::DisplayValue(v, settings));

@@ -263,7 +263,7 @@ void ConsoleEditingTest::typedDigits_data() {
 void ConsoleEditingTest::typedDigits() {
     QFETCH(int, numeralStyle);
     QFETCH(QString, typed);
-    form->Settings.NumeralStyle = numeralStyle;
+    form->Settings.NumeralStyle = static_cast<calcorella::NumeralStyleKind>(numeralStyle);
     type(*form, QStringLiteral("1.50"));
     key(*form, Qt::Key_5, Qt::ControlModifier);
     QCOMPARE(form->InputText, typed + QStringLiteral("⁵"));

@@ -168,8 +168,8 @@ void ConsoleEnterTest::enterInTheMiddleOfTheInput() {
 }
 
 void ConsoleEnterTest::answersUseDisplaySettings() {
-    form->Settings.ExpSymbol = 0;
-    form->Settings.NumeralStyle = 1;
+    form->Settings.ExpSymbol = calcorella::ExpSymbolKind::Hash;
+    form->Settings.NumeralStyle = calcorella::NumeralStyleKind::ExtendedArabicIndic;
     enter(*form, QStringLiteral("10^20"));
     QCOMPARE(lastLineText(*form), QStringLiteral("? "));
     QVERIFY(consoleText(*form).contains(QStringLiteral("\n= \u06F1#\u06F2\u06F0\n")));

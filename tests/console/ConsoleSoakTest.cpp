@@ -54,6 +54,30 @@ struct Reach {
     }
 };
 
+// The least a passing run must reach per thousand events: about half of what seeded runs of
+// 500 to 4000 events reach, so that a soak that silently stops exercising something fails.
+struct Floor {
+    const char* kind;
+    int Reach::*count;
+    int perThousand;
+};
+constexpr Floor Floors[] = {
+    {"answers", &Reach::answers, 15},
+    {"most lines", &Reach::mostLines, 5},
+    {"read-only steps", &Reach::readOnly, 200},
+    {"steps with a selection", &Reach::selected, 100},
+};
+
+void checkFloors(const Reach& reach, qsizetype events) {
+    for (const Floor& floor : Floors) {
+        const qsizetype least = events * floor.perThousand / 1000;
+        QVERIFY2(reach.*floor.count >= least, qPrintable(QStringLiteral("%1 %2, fewer than %3")
+                                                             .arg(reach.*floor.count)
+                                                             .arg(QLatin1String(floor.kind))
+                                                             .arg(least)));
+    }
+}
+
 // Plays the events on a fresh window with an empty clipboard and no stored settings, checking
 // after every step.
 std::optional<Failure> replay(const QList<Event>& events, Reach* reach = nullptr) {
@@ -150,7 +174,7 @@ void ConsoleSoakTest::soak() {
     qInfo("%d steps checked, %d answers, at most %d lines; read-only after %d steps, a "
           "selection after %d",
           reach.steps, reach.answers, reach.mostLines, reach.readOnly, reach.selected);
-    if (!failure) return;
+    if (!failure) return checkFloors(reach, events.size());
     const auto sameFailureAt = [&failure](const QList<Event>& list) -> qsizetype {
         const std::optional<Failure> again = replay(list);
         return again && again->violation.kind == failure->violation.kind ? again->played : 0;

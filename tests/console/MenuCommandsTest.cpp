@@ -4,11 +4,11 @@
 
 #include "WindowTestSupport.h"
 #include "console/ConsoleSelection.h"
-#include "settings/SettingsStore.h"
 #include "dialogs/AboutU.h"
 #include "dialogs/ConsoleLookDialogs.h"
 #include "dialogs/FormatFormUnit.h"
 #include "dialogs/ShellOpen.h"
+#include "settings/SettingsStore.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -437,7 +437,7 @@ void MenuCommandsTest::numeralsCheckMarks() {
     enter(*form, QStringLiteral("3*4"));
     const QString before = consoleText(*form);
     for (int i = 0; i < 2; ++i) item(*form, name.toLatin1().constData())->trigger();
-    QCOMPARE(form->Settings.NumeralStyle, style);
+    QCOMPARE(static_cast<int>(form->Settings.NumeralStyle), style);
     for (const char* other : {"N4561", "N2", "N3"})
         QCOMPARE(item(*form, other)->isChecked(), name == QLatin1String(other));
     QCOMPARE(consoleText(*form), before);
@@ -457,7 +457,7 @@ void MenuCommandsTest::expSymbolCheckMarks() {
     enter(*form, QStringLiteral("10^20"));
     QCOMPARE(consoleText(*form), QStringLiteral("\n? 10^20\n= 1ᴱ20\n \n? 10^20\n= 1#20\n \n? "));
     item(*form, "b10ESymbol2")->trigger();
-    QCOMPARE(form->Settings.ExpSymbol, 1);
+    QCOMPARE(static_cast<int>(form->Settings.ExpSymbol), 1);
     QVERIFY(!item(*form, "b10ESymbol1")->isChecked());
 }
 
@@ -494,7 +494,7 @@ void MenuCommandsTest::fontApplyThenCancelKeepsAppliedFont() {
 }
 
 void MenuCommandsTest::formatOpensWithCurrentSettings() {
-    form->Settings.FloatFormat = calcorella::Fixed;
+    form->Settings.FloatFormat = calcorella::FloatFormatKind::Fixed;
     form->Settings.FloatPrecision = 7;
     form->Settings.FloatDigits = 3;
     QList<int> shown;

@@ -157,7 +157,7 @@ void SettingsRobustnessTest::interruptedWriteKeepsPreviousFile() {
     const QByteArray previous = storedBytes();
     QVERIFY(previous.size() > 100);
     const auto form = openMainForm();
-    QCOMPARE(form->Settings.NumeralStyle, 2);
+    QCOMPARE(static_cast<int>(form->Settings.NumeralStyle), 2);
     form->findChild<QAction*>(QStringLiteral("N2"))->trigger();
     SettingsKey key = *SettingsStore().openKey();
     key.writeInteger(QStringLiteral("Numeral"), 1);
@@ -202,7 +202,7 @@ void SettingsRobustnessTest::otherLayoutIsReplacedWhole() {
     if (!whileRunning) storeBytes(otherLayout(version));
     const auto form = openMainForm();
     QVERIFY(!QFile::exists(SettingsStore::defaultFilePath()));
-    QCOMPARE(form->Settings.NumeralStyle, 0);
+    QCOMPARE(static_cast<int>(form->Settings.NumeralStyle), 0);
     if (whileRunning) storeBytes(otherLayout(version));
     form->close();
     const auto key = SettingsStore().openKey();

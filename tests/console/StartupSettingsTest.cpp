@@ -112,8 +112,8 @@ void StartupSettingsTest::firstRunDefaults() {
     QCOMPARE(metrics.horizontalAdvance(QStringLiteral("iiii")),
              metrics.horizontalAdvance(QStringLiteral("WWWW")));
     QCOMPARE(styleMask(form->Memo1->font()), 0);
-    QCOMPARE(form->Settings.ExpSymbol, 1);
-    QCOMPARE(form->Settings.NumeralStyle, 0);
+    QCOMPARE(static_cast<int>(form->Settings.ExpSymbol), 1);
+    QCOMPARE(static_cast<int>(form->Settings.NumeralStyle), 0);
     QVERIFY(form->MainMenu1.b10ESymbol2->isChecked());
     QVERIFY(!form->MainMenu1.b10ESymbol1->isChecked());
     QVERIFY(form->MainMenu1.N4561->isChecked());
@@ -155,8 +155,8 @@ void StartupSettingsTest::storedKeyRoundTrip() {
         form->close();
     }
     const auto form = openMainForm();
-    QCOMPARE(form->Settings.ExpSymbol, 0);
-    QCOMPARE(form->Settings.NumeralStyle, 2);
+    QCOMPARE(static_cast<int>(form->Settings.ExpSymbol), 0);
+    QCOMPARE(static_cast<int>(form->Settings.NumeralStyle), 2);
     QVERIFY(form->MainMenu1.b10ESymbol1->isChecked());
     QVERIFY(form->MainMenu1.N3->isChecked());
     QVERIFY(!form->MainMenu1.N4561->isChecked());
@@ -204,8 +204,8 @@ void StartupSettingsTest::readingStopsAtFirstBadValue() {
     storeFile(storedValues({{"FontStyle", valuesRead == 7 ? "dword:F0" : ""}, {name, value}}));
     const auto form = openMainForm();
     const QFont font = form->Memo1->font();
-    QCOMPARE(form->Settings.ExpSymbol, valuesRead > 0 ? 0 : 1);
-    QCOMPARE(form->Settings.NumeralStyle, valuesRead > 1 ? 1 : 0);
+    QCOMPARE(static_cast<int>(form->Settings.ExpSymbol), valuesRead > 0 ? 0 : 1);
+    QCOMPARE(static_cast<int>(form->Settings.NumeralStyle), valuesRead > 1 ? 1 : 0);
     QCOMPARE(background(*form), valuesRead > 2 ? QColor(0x33, 0x22, 0x11) : DefaultBackground);
     QCOMPARE(font.family(),
              valuesRead > 3 ? QStringLiteral("Courier") : QStringLiteral("Consolas"));
@@ -235,7 +235,7 @@ void StartupSettingsTest::fontStyleNibbles() {
 void StartupSettingsTest::exponentSymbolOutOfRange() {
     storeFile(storedValues({{"E", "dword:00000005"}, {"Numeral", "dword:0"}}));
     const auto form = openMainForm();
-    QCOMPARE(form->Settings.ExpSymbol, 0);
+    QCOMPARE(static_cast<int>(form->Settings.ExpSymbol), 0);
     QVERIFY(form->MainMenu1.b10ESymbol1->isChecked());
     QVERIFY(!form->MainMenu1.b10ESymbol2->isChecked());
     enter(*form, QStringLiteral("10^20"));
@@ -254,7 +254,7 @@ void StartupSettingsTest::otherVersionDeletesKey() {
     storeFile(storedValues({{"Version", version}}));
     const auto form = openMainForm();
     QVERIFY(!QFile::exists(SettingsStore::defaultFilePath()));
-    QCOMPARE(form->Settings.ExpSymbol, 1);
+    QCOMPARE(static_cast<int>(form->Settings.ExpSymbol), 1);
     QCOMPARE(background(*form), DefaultBackground);
     form->close();
     QCOMPARE(SettingsStore().openKey()->readString(u"Version"), QStringLiteral("2"));
@@ -263,7 +263,7 @@ void StartupSettingsTest::otherVersionDeletesKey() {
 void StartupSettingsTest::corruptFileGivesDefaults() {
     storeFile("E=dword:0\nthis is not a value\n");
     const auto form = openMainForm();
-    QCOMPARE(form->Settings.ExpSymbol, 1);
+    QCOMPARE(static_cast<int>(form->Settings.ExpSymbol), 1);
     QCOMPARE(background(*form), DefaultBackground);
     form->close();
     QCOMPARE(SettingsStore().openKey()->readInteger(u"E"), 1);
@@ -272,13 +272,13 @@ void StartupSettingsTest::corruptFileGivesDefaults() {
 void StartupSettingsTest::numberFormatIsNotKept() {
     {
         const auto form = openMainForm();
-        form->Settings.FloatFormat = calcorella::Fixed;
+        form->Settings.FloatFormat = calcorella::FloatFormatKind::Fixed;
         form->Settings.FloatPrecision = 4;
         form->Settings.FloatDigits = 2;
         form->close();
     }
     const auto form = openMainForm();
-    QCOMPARE(form->Settings.FloatFormat, calcorella::General);
+    QVERIFY(form->Settings.FloatFormat == calcorella::FloatFormatKind::General);
     QCOMPARE(form->Settings.FloatPrecision, 15);
     QCOMPARE(form->Settings.FloatDigits, 22);
 }

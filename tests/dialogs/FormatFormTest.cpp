@@ -37,7 +37,7 @@ Positions shown(const TFormatForm& form) {
 }
 
 Positions stored(const DisplaySettings& settings) {
-    return {settings.FloatFormat, settings.FloatPrecision, settings.FloatDigits};
+    return {static_cast<int>(settings.FloatFormat), settings.FloatPrecision, settings.FloatDigits};
 }
 
 bool operator==(const Positions& a, const Positions& b) {
@@ -56,7 +56,7 @@ struct OpenDialog {
     int beeps = 0;
 
     explicit OpenDialog(Positions start = {0, 15, 22}) {
-        settings.FloatFormat = static_cast<std::uint8_t>(start.format);
+        settings.FloatFormat = static_cast<calcorella::FloatFormatKind>(start.format);
         settings.FloatPrecision = start.precision;
         settings.FloatDigits = start.digits;
         form.beep = [this] { ++beeps; };
@@ -279,8 +279,8 @@ void FormatFormTest::cancelAndCloseBoxStoreNothing() {
     QCOMPARE(stored(open.settings), before);
 
     // The Format command reopens it with the stored values.
-    open.form.selectPositions(open.settings.FloatFormat, open.settings.FloatPrecision,
-                              open.settings.FloatDigits);
+    open.form.selectPositions(static_cast<int>(open.settings.FloatFormat),
+                              open.settings.FloatPrecision, open.settings.FloatDigits);
     open.form.show();
     QCOMPARE(shown(open.form), before);
 }

@@ -41,11 +41,14 @@ inline bool sameValue(double a, double b) {
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
-// Hides a constant from the compiler, so that library functions of it run in the same library as
-// the engine's instead of being folded at compile time with different last-bit rounding.
-inline double runtime(double x) {
-    volatile double v = x;
-    return v;
+// Equal as sameValue, or, with ulps > 0, finite values of one sign at most ulps units in the last
+// place apart.
+inline bool withinUlps(double a, double b, int ulps) {
+    if (ulps == 0 || !std::isfinite(a) || !std::isfinite(b) || std::signbit(a) != std::signbit(b))
+        return sameValue(a, b);
+    const auto bitsA = std::bit_cast<std::int64_t>(a);
+    const auto bitsB = std::bit_cast<std::int64_t>(b);
+    return (bitsA > bitsB ? bitsA - bitsB : bitsB - bitsA) <= ulps;
 }
 
 // Parses and, when that succeeds, evaluates one line; returns the recorded results.

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in functions through the whole engine, compared bit for bit: exact zeros, poles,
 // +0 for whole results, the 1e-12 tolerances and the order in which lists are summed.
+// Expected values that are not exact by sight are the correctly rounded answers written by
+// reference_values.py (mpmath at 256 bits, rounded once to double). Where the engine's answer
+// comes from the C library or a formula of several roundings, the row allows the ulps the
+// engine's answer is from the correctly rounded one, and no more.
 
 #include "EngineTestSupport.h"
 
@@ -12,13 +16,13 @@
 namespace mec::test {
 namespace {
 
-constexpr double Pi = 3.141592653589793;
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double Inf = std::numeric_limits<double>::infinity();
 
 struct FunctionCase {
     std::u16string_view line;
     double expected;
+    int ulps = 0; // 0: the same bits
 };
 
 void PrintTo(const FunctionCase& c, std::ostream* os) {
@@ -27,13 +31,13 @@ void PrintTo(const FunctionCase& c, std::ostream* os) {
 
 class FunctionResults : public testing::TestWithParam<FunctionCase> {};
 
-TEST_P(FunctionResults, MatchBitForBit) {
+TEST_P(FunctionResults, MatchReferenceValues) {
     Engine engine;
     bool parsed = false;
     const std::vector<double> results = run(engine, GetParam().line, &parsed);
     ASSERT_TRUE(parsed);
     ASSERT_EQ(results.size(), 1u) << show(results);
-    EXPECT_TRUE(sameValue(results[0], GetParam().expected))
+    EXPECT_TRUE(withinUlps(results[0], GetParam().expected, GetParam().ulps))
         << show(results[0]) << ", expected " << show(GetParam().expected);
 }
 
@@ -68,10 +72,10 @@ const FunctionCase ElementaryCases[] = {
     {u"sqrt(-1)", NaN},
     {u"ln(0)", -Inf},
     {u"ln(-1)", NaN},
-    {u"exp(1)", std::exp(runtime(1.0))},
-    {u"log(1000)", std::log(runtime(1000.0)) * 0.4342944819032518},
-    {u"log2(8)", std::log(runtime(8.0)) * 1.4426950408889634},
-    {u"logb(8,2)", std::log(runtime(8.0)) / std::log(runtime(2.0))},
+    {u"exp(1)", 0x1.5bf0a8b145769p+1},
+    {u"log(1000)", 0x1.8000000000000p+1},
+    {u"log2(8)", 0x1.8000000000000p+1, 1}, // ln x times 1/ln 2
+    {u"logb(8,2)", 0x1.8000000000000p+1},
 };
 INSTANTIATE_TEST_SUITE_P(Elementary, FunctionResults, testing::ValuesIn(ElementaryCases));
 
@@ -91,26 +95,26 @@ const FunctionCase TrigCases[] = {
     {u"cos(-1/0)", 0.0},
     {u"tan(1/0)", 0.0},
     {u"csc(1/0)", NaN},
-    {u"sin(1)", std::sin(runtime(1.0))},
-    {u"cot(1)", 1 / std::tan(runtime(1.0))},
-    {u"sec(1)", 1 / std::cos(runtime(1.0))},
-    {u"acos(0.5)", std::acos(runtime(0.5))},
-    {u"atan(1)", std::atan2(runtime(1.0), 1.0)},
+    {u"sin(1)", 0x1.aed548f090ceep-1},
+    {u"cot(1)", 0x1.48c05d04e1cfep-1, 1}, // 1 / tan x
+    {u"sec(1)", 0x1.d9cf0f125cc2ap+0, 1}, // 1 / cos x
+    {u"acos(0.5)", 0x1.0c152382d7366p+0},
+    {u"atan(1)", 0x1.921fb54442d18p-1},
     {u"asin(2)", NaN},
-    {u"acot(0)", Pi / 2},
-    {u"acot(1#-13)", Pi / 2},
-    {u"acot(-1)", std::atan(runtime(-1.0))},
+    {u"acot(0)", 0x1.921fb54442d18p+0},
+    {u"acot(1#-13)", 0x1.921fb54442d18p+0},
+    {u"acot(-1)", -0x1.921fb54442d18p-1},
     {u"acsc(0)", Inf},
     {u"asec(0)", Inf},
-    {u"acsc(2)", std::asin(runtime(0.5))},
+    {u"acsc(2)", 0x1.0c152382d7366p-1},
     {u"dms(30,0,0)-deg(30)", 0.0},
-    {u"deg(30)", 30.0 / 180 * Pi},
-    {u"dms(1,2,3)", ((1 + 2.0 / 60) + 3.0 / 3600) / 180 * Pi},
-    {u"rpm(1)", 1.0 / 30 * Pi},
-    {u"grad(1)", 1.0 / 200 * Pi},
-    {u"todeg(1)", 1 / Pi * 180},
-    {u"torpm(1)", 1 / Pi * 30},
-    {u"tograd(1)", 1 / Pi * 200},
+    {u"deg(30)", 0x1.0c152382d7366p-1, 1}, // x / 180 * pi
+    {u"dms(1,2,3)", 0x1.27b990c22a9d9p-6},
+    {u"rpm(1)", 0x1.acee9f37bebd6p-4, 1}, // x / 30 * pi
+    {u"grad(1)", 0x1.015bf9217271ap-6},
+    {u"todeg(1)", 0x1.ca5dc1a63c1f8p+5},
+    {u"torpm(1)", 0x1.3193d66ed2bfap+3, 1},  // x / pi * 30
+    {u"tograd(1)", 0x1.fd4bbab8b494cp+5, 1}, // x / pi * 200
 };
 INSTANTIATE_TEST_SUITE_P(Trigonometry, FunctionResults, testing::ValuesIn(TrigCases));
 
@@ -119,35 +123,35 @@ const FunctionCase HyperbolicCases[] = {
     {u"csch(1#-13)", Inf},
     {u"cosh(0)", 1},
     {u"cosh(1#-12)", 1},
-    {u"sinh(2)", std::sinh(runtime(2.0))},
-    {u"coth(2)", 1 / std::tanh(runtime(2.0))},
-    {u"sech(2)", 1 / std::cosh(runtime(2.0))},
-    {u"tanh(0.5)", std::tanh(runtime(0.5))},
-    {u"asinh(1)", std::asinh(runtime(1.0))},
+    {u"sinh(2)", 0x1.d03cf63b6e19fp+1, 1}, // glibc's sinh
+    {u"coth(2)", 0x1.098d75212f274p+0},
+    {u"sech(2)", 0x1.102e75a02f642p-2, 1}, // 1 / cosh x
+    {u"tanh(0.5)", 0x1.d9353d7568af3p-2},
+    {u"asinh(1)", 0x1.c34366179d427p-1},
     {u"acosh(0.5)", NaN},
     {u"atanh(1)", Inf},
     {u"atanh(-1)", -Inf},
     {u"atanh(1-1#-13)", Inf},
-    {u"atanh(0.5)", std::log(runtime(1.5) / 0.5) * 0.5},
+    {u"atanh(0.5)", 0x1.193ea7aad030bp-1},
     {u"atanh(2)", NaN},
     {u"acoth(1)", Inf},
     {u"acoth(-1)", -Inf},
-    {u"acoth(2)", std::log(runtime(3.0) / 1.0) * 0.5},
+    {u"acoth(2)", 0x1.193ea7aad030bp-1},
     {u"acoth(0.5)", NaN},
     {u"acsch(0)", Inf},
     {u"asech(0)", Inf},
     {u"asech(1)", 0.0},
-    {u"asech(0.5)", std::acosh(runtime(2.0))},
+    {u"asech(0.5)", 0x1.5124271980435p+0, 1}, // glibc's acosh of 1 / x
     {u"asech(2)", NaN},
 };
 INSTANTIATE_TEST_SUITE_P(Hyperbolic, FunctionResults, testing::ValuesIn(HyperbolicCases));
 
 const FunctionCase ListCases[] = {
     {u"pol(3,4)", 5},
-    {u"slope(3,4)", std::atan2(runtime(4.0), 3.0)},
-    {u"slope(-1,0)", Pi},
+    {u"slope(3,4)", 0x1.dac670561bb4fp-1},
+    {u"slope(-1,0)", 0x1.921fb54442d18p+1},
     {u"slope(0,0)", 0.0},
-    {u"slope(1,1)", Pi / 4},
+    {u"slope(1,1)", 0x1.921fb54442d18p-1},
     {u"triangle(3,4,5)", 6},
     {u"triangle(1,2,3)", NaN},
     {u"triangle(-3,4,5)", NaN},
@@ -155,24 +159,24 @@ const FunctionCase ListCases[] = {
     {u"abdev(1,2,3,4)", 1},
     {u"sqdev(1,2,3,4)", 5},
     {u"varp(1,2,3,4)", 1.25},
-    {u"vars(1,2,3,4)", 5.0 / 3},
+    {u"vars(1,2,3,4)", 0x1.aaaaaaaaaaaabp+0},
     {u"ssum(1,2,3,4)", 30},
     {u"smean(1,2,3,4)", 7.5},
-    {u"qmean(1,2,3,4)", std::sqrt(runtime(7.5))},
-    {u"stddevp(1,2,3,4)", std::sqrt(runtime(1.25))},
-    {u"stddevs(1,2,3,4)", std::sqrt(runtime(5.0) / 3)},
+    {u"qmean(1,2,3,4)", 0x1.5e8add236a58fp+1},
+    {u"stddevp(1,2,3,4)", 0x1.1e3779b97f4a8p+0},
+    {u"stddevs(1,2,3,4)", 0x1.4a7e9cb8a3491p+0},
     {u"vars(5)", NaN},
     {u"hmean(1,0)", 0},
-    {u"hmean(1,2)", 2 / (0.5 + 1)},
+    {u"hmean(1,2)", 0x1.5555555555555p+0},
     {u"gmean(-2,8)", NaN},
-    {u"gmean(2,8)", std::exp(runtime(0.5) * std::log(runtime(16.0)))},
+    {u"gmean(2,8)", 0x1.0000000000000p+2},
     {u"gmean(-3)", -3},
     {u"gmean(0,5)", 0},
     {u"max(1,7,3)", 7},
     {u"min(4,-2,9)", -2},
     // Lists are summed from the last argument back, and max/min keep the last of equal values.
     {u"sum(1,1#100,-1#100)", 1},
-    {u"mean(1,1#100,-1#100)", 1.0 / 3},
+    {u"mean(1,1#100,-1#100)", 0x1.5555555555555p-2},
     {u"max(0,0*-1)", -0.0},
     {u"min(0*-1,0)", 0.0},
     {u"sum(5)", 5},

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Random lines, from raw UTF-16 (lone surrogates included) to soups of the language's own pieces:
-// every line must end in results or in messages on tokens, and tokens must view the working text.
+// every line must end in results or in messages on tokens, tokens must view the working text in
+// order, and letter case must not change the tokens.
 
 #include "EngineTestSupport.h"
 
@@ -30,11 +31,26 @@ constexpr std::array<std::u16string_view, 48> Pieces{
     u"pi",       u"\u03C0", u"maxfloat", u"minfloat", u"#",
     u"\u00D7",   u"\u00B7", u"$"};
 
-char16_t workChar(char16_t c) {
-    if (c >= u'A' && c <= u'Z') return static_cast<char16_t>(c - u'A' + u'a');
-    if (c == u'\u00D7' || c == u'\u00B7') return u'*';
-    if (c == u'\u00F7') return u'/';
-    return c;
+std::u16string upperCased(std::u16string line) {
+    for (char16_t& c : line)
+        if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+    return line;
+}
+
+struct TokenCopy {
+    std::u16string text;
+    std::u16string_view emsg;
+    char16_t name;
+    bool operator==(const TokenCopy&) const = default;
+};
+
+std::vector<TokenCopy> tokensOf(const Engine& engine) {
+    std::vector<TokenCopy> tokens;
+    for (int k = 1; k <= engine.TokenCount; ++k) {
+        const TToken& t = engine.Tokens[k];
+        tokens.push_back({std::u16string(t.text), t.emsg, t.name});
+    }
+    return tokens;
 }
 
 bool isKnownMessage(std::u16string_view m) {
@@ -42,11 +58,12 @@ bool isKnownMessage(std::u16string_view m) {
                        [m](std::u16string_view known) { return known == m; });
 }
 
-// Checks what every parse must leave behind, then evaluates a successful line.
-void checkLine(Engine& engine, const std::u16string& line) {
+// Checks what every parse must leave behind, then evaluates a successful line. The twin engine
+// gets every line upper-cased: names are read without regard to case, so its tokens and results
+// must be the same.
+void checkLine(Engine& engine, Engine& twin, const std::u16string& line) {
     engine.ExprText = line;
     const bool ok = engine.ParseExpression();
-    ASSERT_GE(engine.TokenCount, 0);
     ASSERT_LE(engine.TokenCount, MaxTokens);
     if (engine.TokenCount > 0) {
         const auto first = line.find_first_not_of(u' ');
@@ -59,12 +76,13 @@ void checkLine(Engine& engine, const std::u16string& line) {
             ASSERT_GE(t.text.data(), end);
             const auto offset = static_cast<std::size_t>(t.text.data() - base);
             ASSERT_LE(offset + t.text.size(), line.size());
-            for (std::size_t i = 0; i < t.text.size(); ++i)
-                ASSERT_EQ(t.text[i], workChar(line[offset + i]));
             end = t.text.data() + t.text.size();
             ASSERT_TRUE(t.emsg.empty() || isKnownMessage(t.emsg));
         }
     }
+    twin.ExprText = upperCased(line);
+    ASSERT_EQ(twin.ParseExpression(), ok) << utf8(line);
+    ASSERT_TRUE(tokensOf(twin) == tokensOf(engine)) << utf8(line);
     const bool anyMessage =
         std::any_of(engine.Tokens.begin() + 1, engine.Tokens.begin() + 1 + engine.TokenCount,
                     [](const TToken& t) { return !t.emsg.empty(); });
@@ -75,9 +93,13 @@ void checkLine(Engine& engine, const std::u16string& line) {
     }
     ASSERT_FALSE(anyMessage) << utf8(line);
     engine.EvaluateExpression();
+    twin.EvaluateExpression();
     ASSERT_GE(engine.ResultCount, 1) << utf8(line);
     ASSERT_LE(engine.ResultCount, MaxResults);
     ASSERT_GE(engine.StackTop, 0);
+    ASSERT_EQ(twin.ResultCount, engine.ResultCount) << utf8(line);
+    for (int i = 1; i <= engine.ResultCount; ++i)
+        ASSERT_TRUE(sameValue(twin.Results[i], engine.Results[i])) << utf8(line);
 }
 
 TEST(RandomInput, RawCodeUnits) {
@@ -86,10 +108,11 @@ TEST(RandomInput, RawCodeUnits) {
     std::uniform_int_distribution<int> unit(0, 0xFFFF);
     std::uniform_int_distribution<int> ascii(0x20, 0x7E);
     Engine engine;
+    Engine twin;
     for (int n = 0; n < 20000; ++n) {
         std::u16string line(static_cast<std::size_t>(length(random)), u' ');
         for (char16_t& c : line) c = static_cast<char16_t>(n % 2 ? unit(random) : ascii(random));
-        checkLine(engine, line);
+        checkLine(engine, twin, line);
         if (testing::Test::HasFatalFailure()) return;
     }
 }
@@ -217,6 +240,7 @@ TEST(RandomInput, MutatedLines) {
     LineGenerator generator(random);
     std::uniform_int_distribution<std::size_t> piece(0, Pieces.size() - 1);
     Engine engine;
+    Engine twin;
     for (int n = 0; n < 30000; ++n) {
         int statements = 0;
         std::u16string line = generator.line(statements);
@@ -227,7 +251,7 @@ TEST(RandomInput, MutatedLines) {
             else
                 line.erase(at, 1 + random() % 3);
         }
-        checkLine(engine, line);
+        checkLine(engine, twin, line);
         if (testing::Test::HasFatalFailure()) return;
     }
 }

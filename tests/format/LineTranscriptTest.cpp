@@ -187,14 +187,16 @@ std::ostream& operator<<(std::ostream& os, const SettingsCase& c) {
     return os << c.input;
 }
 
-DisplaySettings Settings(std::uint8_t format, int precision, int digits, int expSymbol,
+using enum FloatFormatKind;
+
+DisplaySettings Settings(FloatFormatKind format, int precision, int digits, int expSymbol,
                          int numeralStyle) {
     DisplaySettings s;
     s.FloatFormat = format;
     s.FloatPrecision = precision;
     s.FloatDigits = digits;
-    s.ExpSymbol = expSymbol;
-    s.NumeralStyle = numeralStyle;
+    s.ExpSymbol = static_cast<ExpSymbolKind>(expSymbol);
+    s.NumeralStyle = static_cast<NumeralStyleKind>(numeralStyle);
     s.ThousandSeparator = u",";
     return s;
 }

@@ -19,17 +19,19 @@ constexpr double MinSubnormal = std::numeric_limits<double>::denorm_min();
 constexpr double MinNormal = std::numeric_limits<double>::min();
 const double BelowTen = std::nextafter(10.0, 0.0); // 9.99999999999999822...
 
+using enum FloatFormatKind;
+
 struct FormatCase {
     double value;
-    int format;
+    FloatFormatKind format;
     int precision;
     int digits;
     std::string expected;
 };
 
 std::ostream& operator<<(std::ostream& os, const FormatCase& c) {
-    return os << c.value << " format " << c.format << " P " << c.precision << " D " << c.digits
-              << " -> " << c.expected;
+    return os << c.value << " format " << static_cast<int>(c.format) << " P " << c.precision
+              << " D " << c.digits << " -> " << c.expected;
 }
 
 DisplaySettings EnglishSeparators() {
@@ -149,14 +151,14 @@ INSTANTIATE_TEST_SUITE_P(Number, FormatFloatTest,
 
 struct SeparatorCase {
     double value;
-    int format;
+    FloatFormatKind format;
     std::u16string decimal;
     std::u16string thousands;
     std::string expected;
 };
 
 std::ostream& operator<<(std::ostream& os, const SeparatorCase& c) {
-    return os << c.value << " format " << c.format << " -> " << c.expected;
+    return os << c.value << " format " << static_cast<int>(c.format) << " -> " << c.expected;
 }
 
 class SeparatorTest : public ::testing::TestWithParam<SeparatorCase> {};
@@ -198,7 +200,9 @@ class ValueToDisplayTest : public ::testing::TestWithParam<DisplayCase> {};
 
 TEST_P(ValueToDisplayTest, ShowsTheText) {
     const DisplayCase& c = GetParam();
-    EXPECT_EQ(Utf16ToUtf8(ValueToDisplay(c.text, c.expSymbol, c.numeralStyle)), c.expected);
+    EXPECT_EQ(Utf16ToUtf8(ValueToDisplay(c.text, static_cast<ExpSymbolKind>(c.expSymbol),
+                                         static_cast<NumeralStyleKind>(c.numeralStyle))),
+              c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -232,8 +236,8 @@ class DisplayValueTest : public ::testing::TestWithParam<ShownCase> {};
 TEST_P(DisplayValueTest, ChainsBothStages) {
     const ShownCase& c = GetParam();
     DisplaySettings settings;
-    settings.ExpSymbol = c.expSymbol;
-    settings.NumeralStyle = c.numeralStyle;
+    settings.ExpSymbol = static_cast<ExpSymbolKind>(c.expSymbol);
+    settings.NumeralStyle = static_cast<NumeralStyleKind>(c.numeralStyle);
     EXPECT_EQ(Utf16ToUtf8(DisplayValue(c.value, settings)), c.expected);
 }
 
@@ -249,7 +253,7 @@ TEST(DisplayValueSettings, UsesFormatPrecisionAndDigits) {
     settings.FloatFormat = Exponent;
     settings.FloatPrecision = 4;
     settings.FloatDigits = 2;
-    settings.ExpSymbol = 0;
+    settings.ExpSymbol = ExpSymbolKind::Hash;
     EXPECT_EQ(Utf16ToUtf8(DisplayValue(12.5, settings)), "1.250#+01");
 }
 

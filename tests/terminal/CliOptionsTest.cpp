@@ -13,9 +13,11 @@ CliParseResult Parse(const std::vector<const char*>& args) {
     return ParseCliOptions(std::span<const char* const>(args.data(), args.size()));
 }
 
+using enum FloatFormatKind;
+
 struct OptionCase {
     std::vector<const char*> args;
-    int format;
+    FloatFormatKind format;
     int precision;
     int digits;
     int expSymbol;
@@ -41,8 +43,8 @@ TEST_P(CliOptionsTest, SetsTheSettings) {
     EXPECT_EQ(s.FloatFormat, c.format);
     EXPECT_EQ(s.FloatPrecision, c.precision);
     EXPECT_EQ(s.FloatDigits, c.digits);
-    EXPECT_EQ(s.ExpSymbol, c.expSymbol);
-    EXPECT_EQ(s.NumeralStyle, c.numeralStyle);
+    EXPECT_EQ(static_cast<int>(s.ExpSymbol), c.expSymbol);
+    EXPECT_EQ(static_cast<int>(s.NumeralStyle), c.numeralStyle);
     EXPECT_EQ(result.options.help, c.help);
     EXPECT_EQ(result.options.version, c.version);
     EXPECT_EQ(result.options.color, c.color);

@@ -146,8 +146,8 @@ TEST(TerminalSessionState, OneEngineForAllLines) {
 TEST(TerminalSessionState, UsesItsSettings) {
     mec::Engine engine;
     DisplaySettings settings;
-    settings.ExpSymbol = 0;
-    settings.NumeralStyle = 2;
+    settings.ExpSymbol = ExpSymbolKind::Hash;
+    settings.NumeralStyle = NumeralStyleKind::ArabicIndic;
     settings.DecimalSeparator = u",";
     TerminalSession session(engine, settings, false);
     std::string out;
