@@ -2,6 +2,7 @@
 #include "console/ConsoleGate.h"
 
 #include "console/ConsoleLines.h"
+#include "format/Prompt.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -15,7 +16,7 @@ int ConsoleGate::inputStart() const {
     const QTextDocument& document = *m_memo.document();
     if (endsWithLineBreak(document)) return -1;
     const QTextBlock last = document.lastBlock();
-    if (!last.text().startsWith(Prompt)) return -1;
+    if (!last.text().startsWith(QStringView(Prompt))) return -1;
     return last.position() + PromptLength;
 }
 

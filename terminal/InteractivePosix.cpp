@@ -3,6 +3,7 @@
 // handles between keys rather than one that ends the program. Without the library the lines
 // are read as they come.
 
+#include "format/Prompt.h"
 #include "terminal/HistoryFile.h"
 #include "terminal/Interactive.h"
 #include "terminal/NameCompletion.h"

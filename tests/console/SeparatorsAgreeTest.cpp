@@ -64,7 +64,7 @@ void SeparatorsAgreeTest::numberLinesAgree_data() {
 void SeparatorsAgreeTest::numberLinesAgree() {
     QFETCH(QString, input);
     const auto form = openMainForm();
-    form->Settings.FloatFormat = calcorella::Number;
+    form->Settings.FloatFormat = calcorella::FloatFormatKind::Number;
     form->Settings.FloatDigits = 2;
     const QString window = windowLine(*form, input);
     QVERIFY2(window.startsWith(QStringLiteral("= ")), qPrintable(window));

@@ -220,8 +220,8 @@ void SettingsRobustnessTest::unreadLinesOutliveTheWindow() {
     const QByteArray kept = "Note=string:C:\\Fonts\\x\nTheirs=string:caf\xE9\n";
     storeBytes(UserKey + kept);
     const auto form = openMainForm();
-    QCOMPARE(form->Settings.ExpSymbol, 0);
-    QCOMPARE(form->Settings.NumeralStyle, 1);
+    QCOMPARE(static_cast<int>(form->Settings.ExpSymbol), 0);
+    QCOMPARE(static_cast<int>(form->Settings.NumeralStyle), 1);
     QCOMPARE(form->Memo1->font().family(), QStringLiteral("Courier"));
     form->findChild<QAction*>(QStringLiteral("N3"))->trigger();
     form->close();
@@ -244,7 +244,7 @@ void SettingsRobustnessTest::fileOfNoSettingsIsMovedAside() {
     QFETCH(QByteArray, bytes);
     storeBytes(bytes);
     const auto form = openMainForm();
-    QCOMPARE(form->Settings.NumeralStyle, 0);
+    QCOMPARE(static_cast<int>(form->Settings.NumeralStyle), 0);
     const SettingsWarnings warnings;
     form->close();
     QCOMPARE(warnings.messages().size(), 1);
@@ -261,8 +261,8 @@ void SettingsRobustnessTest::fifoIsNeverOpened() {
     QVERIFY(::mkfifo(QFile::encodeName(SettingsStore::defaultFilePath()).constData(), 0600) == 0);
     const SettingsWarnings warnings;
     const auto form = openMainForm();
-    QCOMPARE(form->Settings.ExpSymbol, 1);
-    QCOMPARE(form->Settings.NumeralStyle, 0);
+    QCOMPARE(static_cast<int>(form->Settings.ExpSymbol), 1);
+    QCOMPARE(static_cast<int>(form->Settings.NumeralStyle), 0);
     form->findChild<QAction*>(QStringLiteral("N3"))->trigger();
     form->close();
     QVERIFY(isFifo(SettingsStore::defaultFilePath()));
