@@ -22,7 +22,7 @@ QAccessibleInterface* consoleFactory(const QString& className, QObject* object) 
 
 } // namespace
 
-void installConsoleAccessible() {
+ConsoleAccessibleFactory::ConsoleAccessibleFactory() {
     static const bool installed = [] {
         QAccessible::installFactory(consoleFactory);
         return true;

@@ -11,6 +11,11 @@ class TConsoleMemo;
 
 namespace calcorella {
 
+// Makes every console's accessible interface a ConsoleAccessible, from its construction on.
+struct ConsoleAccessibleFactory {
+    ConsoleAccessibleFactory();
+};
+
 class ConsoleAccessible : public QAccessibleWidget,
                           public QAccessibleTextInterface,
                           public QAccessibleEditableTextInterface {
@@ -45,8 +50,5 @@ private:
     TConsoleMemo* memo() const;
     int clamped(int offset) const;
 };
-
-// Makes the console's accessibility interface the one every client gets; once per program.
-void installConsoleAccessible();
 
 } // namespace calcorella

@@ -36,9 +36,7 @@ bool isTab(const QKeyEvent& event) {
 
 TConsoleMemo::TConsoleMemo(ConsoleEvents& events, QWidget* parent)
     : QPlainTextEdit(parent), beep([] { QApplication::beep(); }), m_events(events), m_undo(*this),
-      m_gate(*this) {
-    calcorella::installConsoleAccessible();
-}
+      m_gate(*this) {}
 
 void TConsoleMemo::setConsoleReadOnly(bool readOnly) {
     if (readOnly == isReadOnly()) return;

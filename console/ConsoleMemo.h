@@ -10,6 +10,7 @@
 // Whatever the user changes, by key, input method, clipboard, menu command or accessibility
 // client, first passes the console's gate, which keeps the history and the prompt as they are.
 
+#include "console/ConsoleAccessible.h"
 #include "console/ConsoleGate.h"
 #include "console/OneLevelUndo.h"
 #include "console/TextOrderLayout.h"
@@ -91,6 +92,9 @@ private:
     QString admitted(const QString& text, int replaced, bool typed);
 
     calcorella::ConsoleEvents& m_events;
+    // Installed before the document is replaced: replacing it already asks for the console's
+    // accessible interface, and the first interface made for a widget is the one kept.
+    calcorella::ConsoleAccessibleFactory m_accessibleFactory;
     calcorella::TextOrderDocument m_textOrder{*this}; // before anything watches the document
     calcorella::OneLevelUndo m_undo;
     calcorella::ConsoleGate m_gate;
