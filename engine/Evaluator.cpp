@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/MEC.h"
+#include "engine/MaskedFloatingPoint.h"
 #include "engine/Operators.h"
 
-#include <cfenv>
 #include <cmath>
 #include <limits>
 
@@ -10,20 +10,6 @@ namespace mec {
 namespace {
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-
-// Masks every floating-point exception for the lifetime of the object and restores the caller's
-// environment afterwards. x86-64 computes doubles in SSE registers, which have no x87-style
-// precision control, so there is no precision setting to change.
-class MaskedFloatingPoint {
-public:
-    MaskedFloatingPoint() { std::feholdexcept(&m_saved); }
-    ~MaskedFloatingPoint() { std::fesetenv(&m_saved); }
-    MaskedFloatingPoint(const MaskedFloatingPoint&) = delete;
-    MaskedFloatingPoint& operator=(const MaskedFloatingPoint&) = delete;
-
-private:
-    std::fenv_t m_saved;
-};
 
 double binary(int code, double a, double b) {
     switch (code) {

@@ -3,6 +3,7 @@
 // +0 for whole results, the 1e-12 tolerances and the order in which lists are summed.
 
 #include "EngineTestSupport.h"
+#include "FloatingPointTraps.h"
 
 #include <cfenv>
 #include <cmath>
@@ -199,10 +200,10 @@ TEST(FloatingPointEnvironment, EvaluationNeverTraps) {
     Engine engine;
     engine.ExprText = u"1/0;0-1/0;sqrt(-1)";
     ASSERT_TRUE(engine.ParseExpression());
-    feenableexcept(FE_DIVBYZERO | FE_INVALID);
+    EnableTraps(FE_DIVBYZERO | FE_INVALID);
     engine.EvaluateExpression();
-    const int trapsAfter = fegetexcept();
-    fedisableexcept(FE_ALL_EXCEPT);
+    const int trapsAfter = EnabledTraps();
+    DisableAllTraps();
     EXPECT_EQ(trapsAfter, FE_DIVBYZERO | FE_INVALID);
     ASSERT_EQ(engine.ResultCount, 3);
     EXPECT_EQ(engine.Results[1], Inf);
