@@ -1,35 +1,65 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// calcorella-cli: the calculator on standard input and output.
+// calcorella-cli: the calculator on standard input and output, or on its arguments.
 
+#include "engine/MEC.h"
+#include "format/LocaleSeparators.h"
+#include "identity/Identity.h"
 #include "terminal/CliOptions.h"
-#include "terminal/LocaleSeparators.h"
+#include "terminal/ExitStatus.h"
+#include "terminal/Interactive.h"
+#include "terminal/StandardStreams.h"
 #include "terminal/TerminalIo.h"
 #include "terminal/TerminalSession.h"
-#include "engine/MEC.h"
 
-#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <span>
-#include <string_view>
-#include <unistd.h>
+#include <string>
+
+namespace {
+
+using namespace calcorella;
+
+constexpr std::string_view ProgramName = "calcorella-cli";
+
+int Run(const CliOptions& options) {
+    DisplaySettings settings = options.settings;
+    ApplyLocaleSeparators(settings);
+    const LineStyle style =
+        ChooseLineStyle(IsTerminal(StandardStream::Output), options.color, std::getenv("NO_COLOR"));
+    const auto engine = std::make_unique<mec::Engine>();
+    if (!options.expressions.empty()) {
+        TerminalSession session(*engine, settings, false, style);
+        const bool written = RunExpressions(session, options.expressions);
+        return SessionExitStatus(written, session.ErrorReported());
+    }
+    const bool typed = IsTerminal(StandardStream::Input);
+    if (typed && IsTerminal(StandardStream::Output)) {
+        return RunInteractive(*engine, settings, style) ? AllEvaluated : ReadWriteFailed;
+    }
+    TerminalSession session(*engine, settings, typed, style);
+    const bool ok = RunTerminalSession(session);
+    // Someone typing has seen the error reports; a script learns of them from the status.
+    return SessionExitStatus(ok, session.ErrorReported() && !typed);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-    using namespace calcorella;
     const std::size_t argCount = argc > 0 ? static_cast<std::size_t>(argc - 1) : 0;
     const CliParseResult parsed = ParseCliOptions(std::span<const char* const>(argv + 1, argCount));
-    const std::string_view usage = CliUsage();
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "calcorella-cli: %s\n", parsed.error.c_str());
-        std::fwrite(usage.data(), 1, usage.size(), stderr);
-        return 2;
+        const std::string message = std::string(ProgramName) + ": " + parsed.error + "\n";
+        WriteAll(StandardStream::Error, message + std::string(CliUsage()));
+        return BadCommandLine;
     }
     if (parsed.options.help) {
-        std::fwrite(usage.data(), 1, usage.size(), stdout);
-        return 0;
+        return WriteAll(StandardStream::Output, CliUsage()) ? AllEvaluated : ReadWriteFailed;
     }
-    DisplaySettings settings = parsed.options.settings;
-    ApplyLocaleSeparators(settings);
-    const auto engine = std::make_unique<mec::Engine>();
-    TerminalSession session(*engine, settings, isatty(STDIN_FILENO) == 1);
-    return RunTerminalSession(session, STDIN_FILENO, STDOUT_FILENO) ? 0 : 1;
+    if (parsed.options.version) {
+        const std::string version =
+            std::string(ProgramName) + " " + calcorella::identity::Version + "\n";
+        return WriteAll(StandardStream::Output, version) ? AllEvaluated : ReadWriteFailed;
+    }
+    return Run(parsed.options);
 }

@@ -4,13 +4,13 @@
 #include "console/ConsoleLines.h"
 #include "console/ConsoleLook.h"
 #include "dialogs/FormatFormUnit.h"
+#include "format/LocaleSeparators.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QLocale>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -92,9 +92,7 @@ void TMainForm::FormCreate() {
     Settings.FloatFormat = calcorella::General;
     Settings.FloatPrecision = 15;
     Settings.FloatDigits = 22;
-    const QLocale locale = QLocale::system();
-    Settings.DecimalSeparator = locale.decimalPoint().toStdU16String();
-    Settings.ThousandSeparator = locale.groupSeparator().toStdU16String();
+    calcorella::ApplyLocaleSeparators(Settings);
 
     calcorella::applyConsoleLook(*Memo1, {QColor(64, 80, 48), QColor(240, 240, 240),
                                           calcorella::consoleFont(QStringLiteral("Consolas"), 20)});

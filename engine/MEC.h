@@ -14,6 +14,7 @@ namespace mec {
 inline constexpr int MaxInput = 256;  // longest text ParseExpression accepts
 inline constexpr int MaxTokens = 256; // a character makes at most one token
 inline constexpr int MaxVars = 256;   // user variables; slot 0 of VarValues is "ans"
+inline constexpr std::u16string_view AnsName = u"ans"; // the previous answer
 inline constexpr int MaxRewritten = 512;
 inline constexpr int MaxPostfix = 1024;
 inline constexpr int MaxResults = 128;
@@ -66,6 +67,14 @@ struct TFIden {
 };
 
 extern const std::array<TFIden, IdenCount + 1> IdenTable; // 1..63
+
+struct TNamedConstant {
+    std::u16string_view name;
+    double value;
+};
+
+// The named constants the tokeniser knows: "π" and the written names.
+extern const std::array<TNamedConstant, 8> NamedConstants;
 
 struct TRewriteItem {
     char16_t name = 0;

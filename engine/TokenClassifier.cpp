@@ -13,12 +13,9 @@ namespace {
 
 constexpr double Pi = 3.141592653589793;
 
-struct NamedConstant {
-    std::u16string_view name;
-    double value;
-};
+} // namespace
 
-const std::array<NamedConstant, 8> NamedConstants{{
+const std::array<TNamedConstant, 8> NamedConstants{{
     {u"\u03C0", Pi},
     {u"pi", Pi},
     {u"euler", std::exp(1.0)},
@@ -28,6 +25,8 @@ const std::array<NamedConstant, 8> NamedConstants{{
     {u"minfloat", std::numeric_limits<double>::denorm_min()},
     {u"maxfloat", std::numeric_limits<double>::max()},
 }};
+
+namespace {
 
 bool isExponentSign(char16_t c) {
     return c == u'#' || c == u'\u1D31';
@@ -113,7 +112,7 @@ private:
     }
 
     void setIdentifier(TToken& token) {
-        for (const NamedConstant& constant : NamedConstants) {
+        for (const TNamedConstant& constant : NamedConstants) {
             if (constant.name == token.text) {
                 token.name = kind::Constant;
                 addNumber(token, constant.value);
@@ -123,7 +122,7 @@ private:
         for (int i = 1; i <= IdenCount; ++i) {
             if (IdenTable[i].name == token.text) return setReference(token, kind::Function, i);
         }
-        if (token.text == u"ans") return setReference(token, kind::Variable, 0);
+        if (token.text == AnsName) return setReference(token, kind::Variable, 0);
         for (int i = 1; i <= m_engine.VarCount; ++i) {
             if (m_engine.VarNames[i] == token.text) return setReference(token, kind::Variable, i);
         }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "terminal/TerminalIo.h"
 
+#include "terminal/StandardStreams.h"
+
 #include <array>
-#include <cerrno>
-#include <unistd.h>
 
 namespace calcorella {
 
@@ -11,38 +11,37 @@ namespace {
 
 constexpr std::size_t ReadSize = 64 * 1024;
 
-bool WriteAll(int fd, std::string& data) {
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    data.clear();
-    return true;
+bool Flush(std::string& out) {
+    const bool written = WriteAll(StandardStream::Output, out);
+    out.clear();
+    return written;
 }
 
 } // namespace
 
-bool RunTerminalSession(TerminalSession& session, int input, int output) {
+bool RunTerminalSession(TerminalSession& session) {
     std::array<char, ReadSize> buffer;
     std::string out;
     session.Start(out);
     for (;;) {
-        if (!WriteAll(output, out)) return false;
-        const ssize_t n = read(input, buffer.data(), buffer.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        if (n == 0) break;
-        session.Feed(std::string_view(buffer.data(), static_cast<std::size_t>(n)), out);
+        if (!Flush(out)) return false;
+        const std::optional<std::size_t> n = ReadInput(buffer);
+        if (!n) return false;
+        if (*n == 0) break;
+        session.Feed(std::string_view(buffer.data(), *n), out);
     }
     session.Finish(out);
-    return WriteAll(output, out);
+    return Flush(out);
+}
+
+bool RunExpressions(TerminalSession& session, std::span<const std::string> expressions) {
+    std::string out;
+    for (const std::string& expression : expressions) {
+        session.Feed(expression, out);
+        session.Feed("\n", out);
+    }
+    session.Finish(out);
+    return Flush(out);
 }
 
 } // namespace calcorella

@@ -12,8 +12,9 @@ constexpr std::size_t KeptUnits = MaxInputLength + 2;
 
 } // namespace
 
-TerminalSession::TerminalSession(mec::Engine& engine, const DisplaySettings& settings, bool prompt)
-    : m_engine(engine), m_settings(settings), m_prompt(prompt) {
+TerminalSession::TerminalSession(mec::Engine& engine, const DisplaySettings& settings, bool prompt,
+                                 LineStyle style)
+    : m_engine(engine), m_settings(settings), m_prompt(prompt), m_style(style) {
     m_line.reserve(KeptUnits + 2);
 }
 
@@ -52,10 +53,10 @@ void TerminalSession::Finish(std::string& out) {
 void TerminalSession::EndLine(std::string& out) {
     m_decoder.Finish(m_line);
     if (!m_overflow && !m_line.empty() && m_line.back() == u'\r') m_line.pop_back();
-    for (const std::u16string& line : LineTranscript(m_engine, m_line, m_settings)) {
-        AppendUtf8(out, line);
-        out += '\n';
-    }
+    const std::vector<std::u16string> lines = LineTranscript(m_engine, m_line, m_settings);
+    // The error report and the length message both start with "! ".
+    if (!lines.empty() && lines.front().starts_with(u"! ")) m_errorReported = true;
+    for (const std::u16string& line : lines) AppendLine(out, line, m_style);
     if (m_prompt) out += Prompt;
     m_line.clear();
     m_lineOpen = false;

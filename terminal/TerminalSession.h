@@ -5,9 +5,10 @@
 // Lines end at '\n'; a trailing '\r' is dropped. A line too long for the engine is recognised
 // without keeping it, so its length costs nothing beyond reading it once.
 
+#include "engine/MEC.h"
 #include "format/DisplaySettings.h"
 #include "format/Utf8.h"
-#include "engine/MEC.h"
+#include "terminal/LineStyle.h"
 
 #include <string>
 #include <string_view>
@@ -19,7 +20,8 @@ inline constexpr std::string_view Prompt = "? ";
 class TerminalSession {
 public:
     // With prompt set, "? " is written before every line that is read.
-    TerminalSession(mec::Engine& engine, const DisplaySettings& settings, bool prompt);
+    TerminalSession(mec::Engine& engine, const DisplaySettings& settings, bool prompt,
+                    LineStyle style = {});
 
     // Appends the first prompt, if any.
     void Start(std::string& out);
@@ -28,16 +30,21 @@ public:
     // End of input: a last line without '\n' is still entered.
     void Finish(std::string& out);
 
+    // A line so far got an error report instead of values.
+    bool ErrorReported() const { return m_errorReported; }
+
 private:
     void EndLine(std::string& out);
 
     mec::Engine& m_engine;
     DisplaySettings m_settings;
     bool m_prompt;
+    LineStyle m_style;
     Utf8Decoder m_decoder;
     std::u16string m_line;
     bool m_lineOpen = false; // bytes of an unfinished line have arrived
     bool m_overflow = false; // the line is too long; its remaining bytes are skipped
+    bool m_errorReported = false;
 };
 
 } // namespace calcorella

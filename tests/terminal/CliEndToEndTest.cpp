@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pipes lines through the built calcorella-cli and compares its output byte for byte.
 
+#include "identity/Identity.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +14,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -37,11 +40,13 @@ std::string TempBase() {
 }
 
 // Runs the program with its standard input from a file, in the C locale unless told otherwise.
-CliRun RunCli(const std::string& args, const std::string& input, const std::string& locale = "C") {
+// Redirections in `redirect` replace those of the input, output or error files.
+CliRun RunCli(const std::string& args, const std::string& input, const std::string& locale = "C",
+              const std::string& redirect = "") {
     const std::string base = TempBase();
     std::ofstream(base + ".in", std::ios::binary) << input;
     const std::string command = "LC_ALL=" + locale + " '" CALCORELLA_CLI_PATH "' " + args + " <'" +
-                                base + ".in' >'" + base + ".out' 2>'" + base + ".err'";
+                                base + ".in' >'" + base + ".out' 2>'" + base + ".err' " + redirect;
     const int status = std::system(command.c_str());
     CliRun run;
     if (status != -1 && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
@@ -51,11 +56,19 @@ CliRun RunCli(const std::string& args, const std::string& input, const std::stri
     return run;
 }
 
+// A word for the shell, as it is.
+std::string ShellQuoted(const std::string& word) {
+    std::string quoted = "'";
+    for (const char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
 struct PipeCase {
     std::string name;
     std::string args;
     std::string input;
     std::string expected;
+    int exitCode = 0;
 };
 
 std::ostream& operator<<(std::ostream& os, const PipeCase& c) {
@@ -66,7 +79,7 @@ class CliPipeTest : public ::testing::TestWithParam<PipeCase> {};
 
 TEST_P(CliPipeTest, WritesExactlyTheTranscript) {
     const CliRun run = RunCli(GetParam().args, GetParam().input);
-    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.exitCode, GetParam().exitCode);
     EXPECT_EQ(run.out, GetParam().expected);
     EXPECT_EQ(run.err, "");
 }
@@ -80,11 +93,13 @@ INSTANTIATE_TEST_SUITE_P(
         PipeCase{"Statements", "", "1;2\r\n", "= 1\n= 2\n \n"},
         PipeCase{"Error", "", "2+\n",
                  "! Syntax is wrong, because of ...\n! 2\xE2\x86\x98+\n"
-                 "\xE2\x86\x92 2 + : Wrong Place of +\n \n"},
+                 "\xE2\x86\x92 2 + : Wrong Place of +\n \n",
+                 1},
         PipeCase{"Infinity", "", "1/0\n", "= +\xE2\x88\x9E\n \n"},
         PipeCase{"TooLong", "", std::string(256, '1') + "\n1\n",
                  "! The expression is too long. It can not be longer than 255 characters !\n \n"
-                 "= 1\n \n"},
+                 "= 1\n \n",
+                 1},
         PipeCase{"NoFinalNewline", "", "7", "= 7\n \n"},
         PipeCase{"Fixed", "--format 2 --digits 2", "1/3\n", "= 0.33\n \n"},
         PipeCase{"Exponent", "--format=1 --precision 4 --digits 2", "12.5\n",
@@ -149,6 +164,107 @@ TEST_P(CliBadOptionTest, ExitsWithTwo) {
 
 INSTANTIATE_TEST_SUITE_P(Table, CliBadOptionTest,
                          ::testing::Values("--bogus", "--format 4", "--format", "--precision x",
-                                           "--digits -1", "--exp 2", "--numerals=7", "file.txt"));
+                                           "--digits -1", "--exp 2", "--numerals=7",
+                                           "--color=always", "1+1 --format 9", "--version=1"));
+
+TEST(CliOptions, VersionPrintsNameAndVersion) {
+    const CliRun run = RunCli("--version", "1+2\n");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, std::string("calcorella-cli ") + calcorella::identity::Version + "\n");
+    EXPECT_EQ(run.err, "");
+}
+
+// One-shot use: the expressions as arguments give exactly the output and status of the same
+// lines piped in, and standard input is not read.
+struct ArgumentCase {
+    std::string name;
+    std::string options;
+    std::vector<std::string> expressions;
+    int exitCode;
+};
+
+std::ostream& operator<<(std::ostream& os, const ArgumentCase& c) {
+    return os << c.name;
+}
+
+class CliArgumentTest : public ::testing::TestWithParam<ArgumentCase> {};
+
+TEST_P(CliArgumentTest, WritesWhatThePipeWrites) {
+    const ArgumentCase& c = GetParam();
+    std::string args = c.options;
+    std::string lines;
+    for (const std::string& expression : c.expressions) {
+        args += " " + ShellQuoted(expression);
+        lines += expression + "\n";
+    }
+    const CliRun piped = RunCli(c.options, lines);
+    const CliRun run = RunCli(args, "99\n");
+    EXPECT_EQ(run.out, piped.out);
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    EXPECT_EQ(piped.exitCode, c.exitCode);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out.find("= 99"), std::string::npos) << "standard input was read";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CliArgumentTest,
+    ::testing::Values(ArgumentCase{"One", "", {"2^10"}, 0},
+                      ArgumentCase{"SharedVariablesAndAns", "", {"x=3", "x*ans", "ans-x"}, 0},
+                      ArgumentCase{"Statements", "", {"1;2;3"}, 0},
+                      ArgumentCase{"ErrorThenValue", "", {"2+", "1"}, 1},
+                      ArgumentCase{"ValueThenError", "", {"1", "sqrt("}, 1},
+                      ArgumentCase{"TooLong", "", {std::string(300, '1')}, 1},
+                      ArgumentCase{"EmptyArgument", "", {""}, 0},
+                      ArgumentCase{"Negative", "", {"-5", "-pi"}, 0},
+                      ArgumentCase{"Options", "--format 2 --digits 3", {"1/3", "2/3"}, 0},
+                      ArgumentCase{"AfterDoubleDash", "--", {"--help"}, 1},
+                      ArgumentCase{"LineBreakInside", "", {"1\n2"}, 0},
+                      ArgumentCase{"NotANumberEvaluates", "", {"sqrt(-1)"}, 0}));
+
+// The exit status scripts test: 0 all lines evaluated, 1 an error report, 2 a bad option,
+// 3 a read or write error.
+struct StatusCase {
+    std::string name;
+    std::string args;
+    std::string input;
+    std::string redirect;
+    int exitCode;
+};
+
+std::ostream& operator<<(std::ostream& os, const StatusCase& c) {
+    return os << c.name;
+}
+
+class CliExitStatusTest : public ::testing::TestWithParam<StatusCase> {};
+
+TEST_P(CliExitStatusTest, TellsWhatHappened) {
+    const StatusCase& c = GetParam();
+    EXPECT_EQ(RunCli(c.args, c.input, "C", c.redirect).exitCode, c.exitCode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CliExitStatusTest,
+    ::testing::Values(
+        StatusCase{"Evaluated", "", "1\n2\n", "", 0}, StatusCase{"EmptyInput", "", "", "", 0},
+        StatusCase{"EmptyLines", "", "\n\r\n", "", 0}, StatusCase{"SpacesOnly", "", " \n", "", 1},
+        StatusCase{"ErrorReport", "", "1\n2+\n3\n", "", 1},
+        StatusCase{"UnknownName", "", "nothing\n", "", 1},
+        StatusCase{"TooLong", "", std::string(256, '1'), "", 1},
+        StatusCase{"ErrorInArgument", "'1' '2+'", "", "", 1},
+        StatusCase{"BadOption", "--bogus", "1\n", "", 2},
+        StatusCase{"BadOptionBeforeError", "--bogus '2+'", "", "", 2},
+        StatusCase{"Help", "--help", "", "", 0}, StatusCase{"Version", "--version", "", "", 0},
+        StatusCase{"WriteError", "", "1\n", ">/dev/full", 3},
+        StatusCase{"WriteErrorInArguments", "'1'", "", ">/dev/full", 3},
+        StatusCase{"WriteErrorAfterError", "", "2+\n", ">/dev/full", 3},
+        StatusCase{"ReadError", "", "", "</", 3}));
+
+// Piped output is the window's lines as they are, control characters included.
+TEST(CliPipe, ControlCharactersPassUnchanged) {
+    const CliRun run = RunCli("", "1+1\n\x1B]2;title\x07\n\x1B[8m\n");
+    for (const char control : {'\x1B', '\x07'})
+        EXPECT_NE(run.out.find(control), std::string::npos) << int(control);
+    EXPECT_EQ(run.out.find("\xE2\x90"), std::string::npos) << "no Control Pictures";
+}
 
 } // namespace

@@ -21,6 +21,9 @@ struct OptionCase {
     int expSymbol;
     int numeralStyle;
     bool help;
+    bool version = false;
+    ColorChoice color = ColorChoice::Auto;
+    std::vector<std::string> expressions = {};
 };
 
 std::ostream& operator<<(std::ostream& os, const OptionCase& c) {
@@ -41,6 +44,9 @@ TEST_P(CliOptionsTest, SetsTheSettings) {
     EXPECT_EQ(s.ExpSymbol, c.expSymbol);
     EXPECT_EQ(s.NumeralStyle, c.numeralStyle);
     EXPECT_EQ(result.options.help, c.help);
+    EXPECT_EQ(result.options.version, c.version);
+    EXPECT_EQ(result.options.color, c.color);
+    EXPECT_EQ(result.options.expressions, c.expressions);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -59,7 +65,51 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{{"--precision=0", "--digits=0", "--numerals=1"}, General, 0, 0, 1, 1, false},
         OptionCase{{"--format", "1", "--format", "0"}, General, 15, 22, 1, 0, false},
         OptionCase{{"--help"}, General, 15, 22, 1, 0, true},
-        OptionCase{{"--exp", "0", "--help"}, General, 15, 22, 0, 0, true}));
+        OptionCase{{"--exp", "0", "--help"}, General, 15, 22, 0, 0, true},
+        OptionCase{{"--version"}, General, 15, 22, 1, 0, false, true},
+        OptionCase{{"--color=never"}, General, 15, 22, 1, 0, false, false, ColorChoice::Never},
+        OptionCase{{"--color", "never", "--color", "auto"}, General, 15, 22, 1, 0, false, false},
+        OptionCase{{"2^10"}, General, 15, 22, 1, 0, false, false, ColorChoice::Auto, {"2^10"}},
+        OptionCase{{"x=2", "--format", "2", "x*3"},
+                   Fixed,
+                   15,
+                   22,
+                   1,
+                   0,
+                   false,
+                   false,
+                   ColorChoice::Auto,
+                   {"x=2", "x*3"}},
+        OptionCase{{"-5", "-h", "input.txt", ""},
+                   General,
+                   15,
+                   22,
+                   1,
+                   0,
+                   false,
+                   false,
+                   ColorChoice::Auto,
+                   {"-5", "-h", "input.txt", ""}},
+        OptionCase{{"--exp", "0", "--", "--5", "--help"},
+                   General,
+                   15,
+                   22,
+                   0,
+                   0,
+                   false,
+                   false,
+                   ColorChoice::Auto,
+                   {"--5", "--help"}},
+        OptionCase{{"1", "--", "--"},
+                   General,
+                   15,
+                   22,
+                   1,
+                   0,
+                   false,
+                   false,
+                   ColorChoice::Auto,
+                   {"1", "--"}}));
 
 struct BadCase {
     std::vector<const char*> args;
@@ -89,13 +139,15 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--digits", "23"}, "--digits"}, BadCase{{"--exp=2"}, "--exp"},
                       BadCase{{"--numerals", "3"}, "--numerals"},
                       BadCase{{"--digits", "99999999999"}, "--digits"},
-                      BadCase{{"--bogus"}, "--bogus"}, BadCase{{"-h"}, "-h"},
-                      BadCase{{"--help=1"}, "--help=1"}, BadCase{{"input.txt"}, "input.txt"},
+                      BadCase{{"--bogus"}, "--bogus"}, BadCase{{"--help=1"}, "--help=1"},
+                      BadCase{{"--version=2"}, "--version=2"},
+                      BadCase{{"--color=always"}, "'always'"}, BadCase{{"--color"}, "--color"},
+                      BadCase{{"--color", ""}, "--color"}, BadCase{{"1+1", "--5"}, "--5"},
                       BadCase{{"--exp", "1", "--nope", "2"}, "--nope"}));
 
 TEST(CliUsage, NamesEveryOption) {
-    for (const char* option :
-         {"--format", "--precision", "--digits", "--exp", "--numerals", "--help"}) {
+    for (const char* option : {"--format", "--precision", "--digits", "--exp", "--numerals",
+                               "--color", "--help", "--version"}) {
         EXPECT_NE(CliUsage().find(option), std::string_view::npos) << option;
     }
 }

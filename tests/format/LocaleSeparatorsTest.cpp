@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "terminal/LocaleSeparators.h"
+#include "format/LocaleSeparators.h"
+
+#include "format/LocaleSeparatorsPosix.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The lines typed at the terminal, kept between runs: UTF-8 text, one line each, the newest
+// last. The file is replaced whole (a new file renamed over it), so sessions ending together
+// leave one complete file. A file that cannot be read, is not a history file or may not be
+// written is left as it is, with one warning for the session.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace calcorella {
+
+inline constexpr std::size_t HistoryLimit = 1000;     // lines kept
+inline constexpr std::size_t HistoryLineLimit = 4096; // bytes; a longer line is not kept
+
+// $XDG_STATE_HOME/calcorella/history, else $HOME/.local/state/calcorella/history; empty when
+// neither is set. Arguments are the two variables' values, null when unset.
+std::filesystem::path HistoryPath(const char* stateHome, const char* home);
+
+class HistoryFile {
+public:
+    explicit HistoryFile(std::filesystem::path path);
+
+    // The stored lines, oldest first.
+    std::vector<std::string> Load();
+    // Keeps a typed line unless it is blank, too long or the same as the one before. Returns
+    // whether it was kept, and so belongs in the list of lines to recall.
+    bool Add(std::string_view line);
+    // Adds the kept lines to the file as it is now (another session may have written it since
+    // Load) and keeps the newest HistoryLimit lines.
+    void Save();
+    // The session's one warning, once; later troubles are not reported again.
+    std::optional<std::string> TakeWarning();
+
+private:
+    // Reads the file; nullopt, with a warning, when it must not be used.
+    std::optional<std::vector<std::string>> Read();
+    bool Write(const std::vector<std::string>& lines);
+    void Warn(std::string text);
+
+    std::filesystem::path m_path;
+    bool m_writable = false; // decided by Load
+    std::vector<std::string> m_added;
+    std::string m_last; // the newest line, stored or added
+    std::optional<std::string> m_warning;
+    bool m_warned = false;
+};
+
+} // namespace calcorella

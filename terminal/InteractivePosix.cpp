@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// POSIX: GNU readline through its callback interface, so that Ctrl+C is a signal this loop
+// handles between keys rather than one that ends the program.
+
+#include "terminal/HistoryFile.h"
+#include "terminal/Interactive.h"
+#include "terminal/NameCompletion.h"
+#include "terminal/StandardStreams.h"
+#include "terminal/TerminalSession.h"
+
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <langinfo.h>
+#include <readline/history.h>
+#include <readline/readline.h>
+#include <sys/select.h>
+#include <unistd.h>
+
+namespace calcorella {
+
+namespace {
+
+// Every ASCII character that cannot be part of a name (letters, digits, '_').
+constexpr const char* NameBreaks = " \t\n!\"#$%&'()*+,-./:;<=>?@[\\]^`{|}~";
+
+volatile std::sig_atomic_t interrupted = 0;
+volatile std::sig_atomic_t resized = 0;
+
+extern "C" void OnInterrupt(int) {
+    interrupted = 1;
+}
+
+extern "C" void OnResize(int) {
+    resized = 1;
+}
+
+struct Editor {
+    mec::Engine& engine;
+    TerminalSession session;
+    HistoryFile history;
+    bool ended = false;
+    bool failed = false;
+};
+
+// Readline's callbacks carry no context; this is the one editor they serve.
+Editor* editor = nullptr;
+
+void ReportWarning(HistoryFile& history) {
+    if (const std::optional<std::string> warning = history.TakeWarning()) {
+        WriteAll(StandardStream::Error, "calcorella-cli: " + *warning + "\n");
+    }
+}
+
+void OnLine(char* line) {
+    if (line == nullptr) {
+        // Removed here, readline does not show a new prompt after Ctrl+D.
+        rl_callback_handler_remove();
+        editor->ended = true;
+        return;
+    }
+    const std::string text(line);
+    std::free(line);
+    if (editor->history.Add(text)) add_history(text.c_str());
+    std::string out;
+    editor->session.Feed(text, out);
+    editor->session.Feed("\n", out);
+    if (!WriteAll(StandardStream::Output, out)) editor->failed = true;
+}
+
+char* NextName(const char* text, int state) {
+    static std::vector<std::string> names;
+    static std::size_t next = 0;
+    if (state == 0) {
+        names = CompleteName(editor->engine, text);
+        next = 0;
+    }
+    if (next == names.size()) return nullptr;
+    return strdup(names[next++].c_str()); // readline frees each match
+}
+
+char** CompleteAt(const char* text, int, int) {
+    rl_attempted_completion_over = 1; // names only, never file names
+    rl_completion_append_character = '\0';
+    return rl_completion_matches(text, NextName);
+}
+
+// The input is UTF-8 whatever the locale says; readline must know it to move over characters
+// rather than bytes.
+void UseUtf8Characters() {
+    std::setlocale(LC_CTYPE, "");
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+// Ctrl+C: the typed line goes, a fresh prompt comes, the session goes on.
+void ClearLine() {
+    rl_free_line_state();
+    rl_callback_sigcleanup();
+    rl_echo_signal_char(SIGINT);
+    rl_replace_line("", 1);
+    using_history();
+    rl_crlf();
+    rl_on_new_line();
+    rl_redisplay();
+}
+
+void Install(int signal, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, nullptr); // no SA_RESTART: the wait below must wake up
+}
+
+// Waits for keys and hands them to readline. The two signals stay blocked except inside the
+// wait, so none is lost between checking the flags and waiting.
+void ReadKeys() {
+    sigset_t handled;
+    sigemptyset(&handled);
+    sigaddset(&handled, SIGINT);
+    sigaddset(&handled, SIGWINCH);
+    sigset_t previous;
+    sigprocmask(SIG_BLOCK, &handled, &previous);
+    sigset_t waiting = previous;
+    sigdelset(&waiting, SIGINT);
+    sigdelset(&waiting, SIGWINCH);
+    Install(SIGINT, OnInterrupt);
+    Install(SIGWINCH, OnResize);
+    while (!editor->ended && !editor->failed) {
+        if (interrupted) {
+            interrupted = 0;
+            ClearLine();
+        }
+        if (resized) {
+            resized = 0;
+            rl_resize_terminal();
+        }
+        fd_set input;
+        FD_ZERO(&input);
+        FD_SET(STDIN_FILENO, &input);
+        if (pselect(STDIN_FILENO + 1, &input, nullptr, nullptr, nullptr, &waiting) < 0) {
+            if (errno != EINTR) editor->failed = true;
+            continue;
+        }
+        rl_callback_read_char();
+    }
+    sigprocmask(SIG_SETMASK, &previous, nullptr);
+}
+
+void SetUpReadline(HistoryFile& history) {
+    rl_readline_name = "calcorella"; // for "$if calcorella" in the user's inputrc
+    rl_catch_signals = 0;
+    rl_catch_sigwinch = 0;
+    rl_attempted_completion_function = CompleteAt;
+    rl_completer_word_break_characters = NameBreaks;
+    stifle_history(static_cast<int>(HistoryLimit));
+    for (const std::string& line : history.Load()) add_history(line.c_str());
+}
+
+} // namespace
+
+bool RunInteractive(mec::Engine& engine, const DisplaySettings& settings, const LineStyle& style) {
+    UseUtf8Characters();
+    Editor state{engine, TerminalSession(engine, settings, false, style),
+                 HistoryFile(HistoryPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")))};
+    editor = &state;
+    SetUpReadline(state.history);
+    ReportWarning(state.history);
+    rl_callback_handler_install(std::string(Prompt).c_str(), OnLine);
+    ReadKeys();
+    rl_callback_handler_remove();
+    // Leaves the shell's prompt on a line of its own after the last "? ".
+    if (state.ended && !WriteAll(StandardStream::Output, "\n")) state.failed = true;
+    state.history.Save();
+    ReportWarning(state.history);
+    editor = nullptr;
+    return !state.failed;
+}
+
+} // namespace calcorella

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PtyRun.h"
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace ptytest {
+
+namespace {
+
+// Only a guard against a hung program; no test depends on how fast anything is.
+constexpr int SilenceLimitMs = 20000;
+
+[[noreturn]] void RunChild(const PtyCommand& command) {
+    for (const std::string& name : command.unset) unsetenv(name.c_str());
+    for (const auto& [name, value] : command.environment) setenv(name.c_str(), value.c_str(), 1);
+    if (!command.inputFile.empty()) {
+        const int input = open(command.inputFile.c_str(), O_RDONLY);
+        if (input < 0 || dup2(input, STDIN_FILENO) < 0) _exit(126);
+    }
+    const int error = open(command.errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (error < 0 || dup2(error, STDERR_FILENO) < 0) _exit(126);
+    std::vector<char*> argv{const_cast<char*>(CALCORELLA_CLI_PATH)};
+    for (const std::string& arg : command.args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+}
+
+} // namespace
+
+PtyRun::PtyRun(const PtyCommand& command) {
+    winsize size{};
+    size.ws_row = 24;
+    size.ws_col = 80;
+    m_pid = forkpty(&m_master, nullptr, nullptr, &size);
+    if (m_pid == 0) RunChild(command);
+}
+
+PtyRun::~PtyRun() {
+    if (m_pid > 0) {
+        kill(m_pid, SIGKILL);
+        waitpid(m_pid, nullptr, 0);
+    }
+    if (m_master >= 0) close(m_master);
+}
+
+void PtyRun::Type(std::string_view keys) {
+    while (!keys.empty() && m_master >= 0) {
+        const ssize_t n = write(m_master, keys.data(), keys.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        keys.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
+bool PtyRun::ReadMore() {
+    pollfd ready{m_master, POLLIN, 0};
+    if (m_master < 0 || poll(&ready, 1, SilenceLimitMs) <= 0) return false;
+    std::array<char, 4096> buffer;
+    const ssize_t n = read(m_master, buffer.data(), buffer.size());
+    if (n <= 0) {
+        m_closed = true; // EIO once the program has closed the terminal
+        return false;
+    }
+    m_screen.append(buffer.data(), static_cast<std::size_t>(n));
+    return true;
+}
+
+bool PtyRun::Expect(std::string_view text) {
+    for (;;) {
+        const std::size_t at = m_screen.find(text, m_consumed);
+        if (at != std::string::npos) {
+            m_consumed = at + text.size();
+            return true;
+        }
+        if (!ReadMore()) return false;
+    }
+}
+
+int PtyRun::Finish() {
+    while (ReadMore()) {
+    }
+    if (m_pid <= 0 || !m_closed) return -1;
+    int status = 0;
+    const pid_t done = waitpid(m_pid, &status, 0);
+    m_pid = -1;
+    return done > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace ptytest
