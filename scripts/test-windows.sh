@@ -18,9 +18,12 @@ cmake --build $build -j "$jobs"
 # The same settings as the preset's emulator; no Mono or Gecko installers.
 export WINEPREFIX=$PWD/$build/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 [[ -f $WINEPREFIX/system.reg ]] || wineboot -i >/dev/null 2>&1
-# One server for every program of the run, instead of one started and stopped for each.
-wineserver -p
-trap 'wineserver -k || true' EXIT
+# One server for the whole run, with Wine's own background programs started here, away from the
+# tests' output: started by a test, they would keep its output open and CTest would wait forever.
+wineserver -k 2>/dev/null || true
+wineserver -p </dev/null >/dev/null 2>&1
+trap 'wineserver -k 2>/dev/null || true' EXIT
+wine cmd /c exit </dev/null >/dev/null 2>&1
 
 ctest --test-dir $build --output-on-failure -j "$jobs"
 
