@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // POSIX: GNU readline through its callback interface, so that Ctrl+C is a signal this loop
-// handles between keys rather than one that ends the program.
+// handles between keys rather than one that ends the program. Without the library the lines
+// are read as they come.
 
 #include "terminal/HistoryFile.h"
 #include "terminal/Interactive.h"
 #include "terminal/NameCompletion.h"
+#include "terminal/ReadlinePosix.h"
 #include "terminal/StandardStreams.h"
+#include "terminal/TerminalIo.h"
 #include "terminal/TerminalSession.h"
 
 #include <cerrno>
@@ -15,8 +18,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <langinfo.h>
-#include <readline/history.h>
-#include <readline/readline.h>
 #include <sys/select.h>
 #include <unistd.h>
 
@@ -48,6 +49,7 @@ struct Editor {
 
 // Readline's callbacks carry no context; this is the one editor they serve.
 Editor* editor = nullptr;
+const Readline* rl = nullptr;
 
 void ReportWarning(HistoryFile& history) {
     if (const std::optional<std::string> warning = history.TakeWarning()) {
@@ -58,13 +60,13 @@ void ReportWarning(HistoryFile& history) {
 void OnLine(char* line) {
     if (line == nullptr) {
         // Removed here, readline does not show a new prompt after Ctrl+D.
-        rl_callback_handler_remove();
+        rl->callbackHandlerRemove();
         editor->ended = true;
         return;
     }
     const std::string text(line);
     std::free(line);
-    if (editor->history.Add(text)) add_history(text.c_str());
+    if (editor->history.Add(text)) rl->addHistory(text.c_str());
     std::string out;
     editor->session.Feed(text, out);
     editor->session.Feed("\n", out);
@@ -83,9 +85,9 @@ char* NextName(const char* text, int state) {
 }
 
 char** CompleteAt(const char* text, int, int) {
-    rl_attempted_completion_over = 1; // names only, never file names
-    rl_completion_append_character = '\0';
-    return rl_completion_matches(text, NextName);
+    *rl->attemptedCompletionOver = 1; // names only, never file names
+    *rl->completionAppendCharacter = '\0';
+    return rl->completionMatches(text, NextName);
 }
 
 // The input is UTF-8 whatever the locale says; readline must know it to move over characters
@@ -97,14 +99,14 @@ void UseUtf8Characters() {
 
 // Ctrl+C: the typed line goes, a fresh prompt comes, the session goes on.
 void ClearLine() {
-    rl_free_line_state();
-    rl_callback_sigcleanup();
-    rl_echo_signal_char(SIGINT);
-    rl_replace_line("", 1);
-    using_history();
-    rl_crlf();
-    rl_on_new_line();
-    rl_redisplay();
+    rl->freeLineState();
+    rl->callbackSigcleanup();
+    rl->echoSignalChar(SIGINT);
+    rl->replaceLine("", 1);
+    rl->usingHistory();
+    rl->crlf();
+    rl->onNewLine();
+    rl->redisplay();
 }
 
 void Install(int signal, void (*handler)(int)) {
@@ -135,7 +137,7 @@ void ReadKeys() {
         }
         if (resized) {
             resized = 0;
-            rl_resize_terminal();
+            rl->resizeTerminal();
         }
         fd_set input;
         FD_ZERO(&input);
@@ -144,35 +146,40 @@ void ReadKeys() {
             if (errno != EINTR) editor->failed = true;
             continue;
         }
-        rl_callback_read_char();
+        rl->callbackReadChar();
     }
     sigprocmask(SIG_SETMASK, &previous, nullptr);
 }
 
 void SetUpReadline(HistoryFile& history) {
-    rl_readline_name = "calcorella"; // for "$if calcorella" in the user's inputrc
-    rl_catch_signals = 0;
-    rl_catch_sigwinch = 0;
-    rl_attempted_completion_function = CompleteAt;
-    rl_completer_word_break_characters = NameBreaks;
-    stifle_history(static_cast<int>(HistoryLimit));
-    for (const std::string& line : history.Load()) add_history(line.c_str());
+    *rl->readlineName = "calcorella"; // for "$if calcorella" in the user's inputrc
+    *rl->catchSignals = 0;
+    *rl->catchSigwinch = 0;
+    *rl->attemptedCompletionFunction = CompleteAt;
+    *rl->completerWordBreakCharacters = NameBreaks;
+    rl->stifleHistory(static_cast<int>(HistoryLimit));
+    for (const std::string& line : history.Load()) rl->addHistory(line.c_str());
 }
 
 } // namespace
 
 bool RunInteractive(mec::Engine& engine, const DisplaySettings& settings, const LineStyle& style) {
+    rl = LoadReadline();
+    if (rl == nullptr) {
+        WriteAll(StandardStream::Error,
+                 "calcorella-cli: GNU readline cannot be loaded; lines are read without editing\n");
+        TerminalSession session(engine, settings, true, style);
+        return RunTerminalSession(session);
+    }
     UseUtf8Characters();
     Editor state{engine, TerminalSession(engine, settings, false, style),
                  HistoryFile(HistoryPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")))};
     editor = &state;
     SetUpReadline(state.history);
     ReportWarning(state.history);
-    rl_callback_handler_install(std::string(Prompt).c_str(), OnLine);
+    rl->callbackHandlerInstall(std::string(Prompt).c_str(), OnLine);
     ReadKeys();
-    rl_callback_handler_remove();
-    // Leaves the shell's prompt on a line of its own after the last "? ".
-    if (state.ended && !WriteAll(StandardStream::Output, "\n")) state.failed = true;
+    rl->callbackHandlerRemove();
     state.history.Save();
     ReportWarning(state.history);
     editor = nullptr;

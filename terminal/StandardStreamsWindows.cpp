@@ -27,6 +27,13 @@ bool IsConsole(HANDLE handle) {
     return GetConsoleMode(handle, &mode) != 0;
 }
 
+// The colour of error lines is an escape sequence, which a console reads only when asked to.
+void ReadEscapes(HANDLE console) {
+    DWORD mode = 0;
+    if (GetConsoleMode(console, &mode))
+        SetConsoleMode(console, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
+}
+
 bool IsHighSurrogate(char16_t unit) {
     return unit >= 0xD800 && unit <= 0xDBFF;
 }
@@ -75,6 +82,7 @@ std::optional<std::size_t> ReadInput(std::span<char> buffer) {
 bool WriteAll(StandardStream stream, std::string_view bytes) {
     const HANDLE handle = Handle(stream);
     if (IsConsole(handle)) {
+        ReadEscapes(handle);
         const std::u16string text = Utf8ToUtf16(bytes);
         std::u16string_view left = text;
         while (!left.empty()) {

@@ -3,6 +3,7 @@
 // history kept between runs, driven through a pseudo-terminal.
 
 #include "PtyRun.h"
+#include "TestPaths.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -10,7 +11,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <ostream>
-#include <unistd.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -35,13 +36,7 @@ std::string ReadFile(const fs::path& path) {
 class CliInteractiveTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(test->test_suite_name()) + "." + test->name();
-        for (char& c : name) {
-            if (c == '/') c = '_';
-        }
-        m_dir = fs::path(::testing::TempDir()) /
-                ("calcorella_pty_" + std::to_string(getpid()) + "_" + name);
+        m_dir = testpaths::TestTempPath("calcorella_pty");
         fs::remove_all(m_dir);
         fs::create_directories(m_dir / "home");
         fs::create_directories(m_dir / "state");
@@ -219,6 +214,7 @@ std::string Snapshot(const fs::path& path) {
         const fs::file_status status = fs::symlink_status(p, ec);
         switch (status.type()) {
         case fs::file_type::directory: shot += "(folder)"; break;
+        case fs::file_type::fifo: shot += "(fifo)"; break;
         case fs::file_type::symlink:
             shot += "(link to " + fs::read_symlink(p).string() + ")";
             break;
@@ -263,6 +259,8 @@ INSTANTIATE_TEST_SUITE_P(
         UnusableHistoryCase{"NulBytes",
                             [](const fs::path& p) { WriteBytes(p, std::string("1\0\0\n", 4)); }},
         UnusableHistoryCase{"Folder", [](const fs::path& p) { fs::create_directory(p); }},
+        // Opening a FIFO would wait for a writer: it must not even be opened.
+        UnusableHistoryCase{"Fifo", [](const fs::path& p) { mkfifo(p.c_str(), 0600); }},
         UnusableHistoryCase{"DanglingLink",
                             [](const fs::path& p) { fs::create_symlink(p.string() + ".gone", p); }},
         UnusableHistoryCase{"FolderCannotBeMade", [](const fs::path& p) {

@@ -3,12 +3,12 @@
 // acts on the terminal, and error lines in colour unless the user declines it.
 
 #include "PtyRun.h"
+#include "TestPaths.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <ostream>
-#include <unistd.h>
 
 namespace {
 
@@ -33,13 +33,7 @@ std::ostream& operator<<(std::ostream& os, const OutputCase& c) {
 
 class CliTerminalOutputTest : public ::testing::TestWithParam<OutputCase> {
 protected:
-    std::string Base() const {
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        for (char& c : name) {
-            if (c == '/') c = '_';
-        }
-        return ::testing::TempDir() + "calcorella_tty_" + std::to_string(getpid()) + "_" + name;
-    }
+    std::string Base() const { return testpaths::TestTempPath("calcorella_tty").string(); }
 };
 
 TEST_P(CliTerminalOutputTest, ShowsWhatItWasGiven) {

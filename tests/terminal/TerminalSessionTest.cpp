@@ -101,6 +101,34 @@ INSTANTIATE_TEST_SUITE_P(Prompt, TerminalSessionTest,
                                            SessionCase{"1+2\n", true, "? = 3\n \n? \n"},
                                            SessionCase{"1\n2", true, "? = 1\n \n? = 2\n \n? \n"}));
 
+struct ErrorCase {
+    std::string input;
+    bool reported;
+};
+
+std::ostream& operator<<(std::ostream& os, const ErrorCase& c) {
+    return os << (c.input.size() > 40 ? c.input.substr(0, 40) + "..." : c.input);
+}
+
+class TerminalSessionErrorTest : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(TerminalSessionErrorTest, TellsWhetherALineGotAnErrorReport) {
+    mec::Engine engine;
+    TerminalSession session(engine, DisplaySettings{}, false);
+    std::string out;
+    session.Feed(GetParam().input, out);
+    session.Finish(out);
+    EXPECT_EQ(session.ErrorReported(), GetParam().reported) << out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, TerminalSessionErrorTest,
+    ::testing::Values(ErrorCase{"", false}, ErrorCase{"\n\n", false}, ErrorCase{"1+2\n", false},
+                      ErrorCase{"1/0\n0/0\nsqrt(-1)\n", false}, ErrorCase{"x=1;x\n", false},
+                      ErrorCase{"2+\n", true}, ErrorCase{"1\n2+\n3\n", true},
+                      ErrorCase{"nothing\n", true}, ErrorCase{std::string(256, '1'), true},
+                      ErrorCase{"1\n(", true}));
+
 TEST(TerminalSessionState, OneEngineForAllLines) {
     mec::Engine engine;
     std::string out;
