@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "console/ConsoleLook.h"
 #include "console/MainUnit.h"
-#include "settings/SettingsStore.h"
 #include "console/StoredSettings.h"
+#include "settings/PlatformSettingsStore.h"
 
+using calcorella::PlatformSettingsStore;
 using calcorella::SettingsKey;
-using calcorella::SettingsStore;
 using calcorella::StoredSettings;
 
 // Read once, while the window is created: the key of the current layout is read as far as its
 // values can be; a key of another layout is deleted.
 void TMainForm::readStoredSettings() {
-    const SettingsStore store;
+    const PlatformSettingsStore store;
     const std::optional<SettingsKey> key = store.openKey();
     if (!key) return;
     if (!calcorella::isCurrentVersion(*key)) {
@@ -30,7 +30,7 @@ void TMainForm::readStoredSettings() {
 // stay as they are. A key of another layout (one that appeared while the program ran) is
 // replaced whole, never merged into.
 void TMainForm::writeStoredSettings() const {
-    const SettingsStore store;
+    const PlatformSettingsStore store;
     std::optional<SettingsKey> stored = store.openKey();
     if (stored && !calcorella::isCurrentVersion(*stored)) stored.reset();
     SettingsKey key = stored.value_or(SettingsKey());

@@ -1,27 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/MEC.h"
+#include "engine/MaskedFloatingPoint.h"
 #include "engine/NumericConstants.h"
 #include "engine/Operators.h"
 
-#include <cfenv>
 #include <cmath>
 
 namespace mec {
 namespace {
-
-// Masks every floating-point exception for the lifetime of the object and restores the caller's
-// environment afterwards. x86-64 computes doubles in SSE registers, which have no x87-style
-// precision control, so there is no precision setting to change.
-class MaskedFloatingPoint {
-public:
-    MaskedFloatingPoint() { std::feholdexcept(&m_saved); }
-    ~MaskedFloatingPoint() { std::fesetenv(&m_saved); }
-    MaskedFloatingPoint(const MaskedFloatingPoint&) = delete;
-    MaskedFloatingPoint& operator=(const MaskedFloatingPoint&) = delete;
-
-private:
-    std::fenv_t m_saved;
-};
 
 double binary(int code, double a, double b) {
     switch (code) {

@@ -8,6 +8,7 @@ packages=(
   libreadline-dev
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   xvfb xauth fonts-dejavu-core openbox x11-utils xdotool
+  g++-mingw-w64-x86-64-posix googletest wine wine64
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds everything and runs every test: the release build's suite, then the same suite under
-# AddressSanitizer and UndefinedBehaviorSanitizer. Warnings are errors when CI is set.
+# Builds everything and runs every test: the release build's suite, the Windows cross build's
+# under Wine, then the same suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Warnings are errors when CI is set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -13,6 +14,9 @@ jobs=$(nproc)
 cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALCORELLA_WERROR=$werror
 cmake --build build/ci -j "$jobs"
 ctest --test-dir build/ci --output-on-failure -j "$jobs"
+
+# The Qt-free parts built for Windows and tested under Wine, against this build's output.
+scripts/test-windows.sh build/ci
 
 # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer; the corpora replay here too.
 cmake --preset asan -DCALCORELLA_WERROR=$werror

@@ -7,6 +7,7 @@
 // engine's answer is from the correctly rounded one, and no more.
 
 #include "EngineTestSupport.h"
+#include "FloatingPointTraps.h"
 
 #include <cfenv>
 #include <cmath>
@@ -203,10 +204,10 @@ TEST(FloatingPointEnvironment, EvaluationNeverTraps) {
     Engine engine;
     engine.ExprText = u"1/0;0-1/0;sqrt(-1)";
     ASSERT_TRUE(engine.ParseExpression());
-    feenableexcept(FE_DIVBYZERO | FE_INVALID);
+    EnableTraps(FE_DIVBYZERO | FE_INVALID);
     engine.EvaluateExpression();
-    const int trapsAfter = fegetexcept();
-    fedisableexcept(FE_ALL_EXCEPT);
+    const int trapsAfter = EnabledTraps();
+    DisableAllTraps();
     EXPECT_EQ(trapsAfter, FE_DIVBYZERO | FE_INVALID);
     ASSERT_EQ(engine.ResultCount, 3);
     EXPECT_EQ(engine.Results[1], Inf);

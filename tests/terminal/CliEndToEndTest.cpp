@@ -39,14 +39,21 @@ std::string TempBase() {
     return ::testing::TempDir() + "calcorella_cli_" + std::to_string(getpid()) + "_" + name;
 }
 
+// The program under test: the one built beside this test, unless CALCORELLA_CLI names another
+// (the Windows build's, run through Wine).
+std::string CliPath() {
+    const char* other = std::getenv("CALCORELLA_CLI");
+    return other != nullptr && *other != '\0' ? other : CALCORELLA_CLI_PATH;
+}
+
 // Runs the program with its standard input from a file, in the C locale unless told otherwise.
 // Redirections in `redirect` replace those of the input, output or error files.
 CliRun RunCli(const std::string& args, const std::string& input, const std::string& locale = "C",
               const std::string& redirect = "") {
     const std::string base = TempBase();
     std::ofstream(base + ".in", std::ios::binary) << input;
-    const std::string command = "LC_ALL=" + locale + " '" CALCORELLA_CLI_PATH "' " + args + " <'" +
-                                base + ".in' >'" + base + ".out' 2>'" + base + ".err' " + redirect;
+    const std::string command = "LC_ALL=" + locale + " '" + CliPath() + "' " + args + " <'" + base +
+                                ".in' >'" + base + ".out' 2>'" + base + ".err' " + redirect;
     const int status = std::system(command.c_str());
     CliRun run;
     if (status != -1 && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
@@ -105,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
         PipeCase{"Exponent", "--format=1 --precision 4 --digits 2", "12.5\n",
                  "= 1.250\xE1\xB4\xB1+01\n \n"},
         PipeCase{"Scripts", "--exp 0 --numerals 1", "1#20\n", "= \xDB\xB1#\xDB\xB2\xDB\xB0\n \n"},
-        PipeCase{"NumberInCLocale", "--format 3 --digits 1", "1234567\n", "= 1234567.0\n \n"}));
+        PipeCase{"NumberInCLocale", "--format 3 --digits 1", "1234567\n", "= 1234567.0\n \n"}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(CliPipe, ManyLines) {
     std::string input;
