@@ -4,6 +4,7 @@
 #include "console/ConsoleLines.h"
 #include "console/ConsoleLook.h"
 #include "dialogs/FormatFormUnit.h"
+#include "identity/Identity.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -84,7 +85,8 @@ void TMainForm::Memo1Change() {
 }
 
 void TMainForm::FormCreate() {
-    setWindowTitle(QStringLiteral("Calcorella 2 - Math Expressions Calculator"));
+    setWindowTitle(QStringLiteral("Calcorella %1 - Math Expressions Calculator")
+                       .arg(calcorella::identity::VersionMajor));
     Panels[5]->setText(QStringLiteral("Quorvanthesoft"));
     sizeStatusPanels();
 
