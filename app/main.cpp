@@ -14,6 +14,7 @@
 #include <QPixmap>
 #include <QStyle>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -29,24 +30,35 @@ QIcon windowIcon() {
     return icon;
 }
 
-// Answers --help, --help-all and --version, which end the program with status 0. Anything else
-// on the command line is refused with the usage on standard error and status 2; Qt has already
-// taken its own options such as -platform.
-bool commandLineAccepted(const QApplication& application) {
+// Answers --help and --version on standard output, and refuses anything else on the command line
+// with the usage on standard error; either way the program then ends with the status returned.
+// Qt has already taken its own options such as -platform; --help-all lists them and ends in Qt.
+std::optional<int> commandLineAnswer(const QApplication& application) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QLatin1String(calcorella::identity::Description));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const bool parsed = parser.parse(QCoreApplication::arguments());
-    if (parsed && parser.positionalArguments().isEmpty()) {
-        parser.process(application);
-        return true;
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    if (!parser.parse(QCoreApplication::arguments())) {
+        std::fputs(qPrintable(parser.errorText() + u'\n' + parser.helpText()), stderr);
+        return 2;
     }
-    const QString error = parsed ? QStringLiteral("Unexpected argument '%1'.")
-                                       .arg(parser.positionalArguments().constFirst())
-                                 : parser.errorText();
-    std::fputs(qPrintable(error + u'\n' + parser.helpText()), stderr);
-    return false;
+    if (!parser.positionalArguments().isEmpty()) {
+        const QString error = QStringLiteral("Unexpected argument '%1'.\n")
+                                  .arg(parser.positionalArguments().constFirst());
+        std::fputs(qPrintable(error + parser.helpText()), stderr);
+        return 2;
+    }
+    if (parser.isSet(version)) {
+        std::printf("%s %s\n", calcorella::identity::ApplicationName,
+                    calcorella::identity::Version);
+        return 0;
+    }
+    if (parser.isSet(help)) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
+    parser.process(application);
+    return std::nullopt;
 }
 
 } // namespace
@@ -58,7 +70,7 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QLatin1String(identity::Organization));
     QApplication::setApplicationVersion(QLatin1String(identity::Version));
     QGuiApplication::setDesktopFileName(QLatin1String(identity::ApplicationId));
-    if (!commandLineAccepted(application)) return 2;
+    if (const std::optional<int> status = commandLineAnswer(application)) return *status;
     QApplication::setStyle(new calcorella::DeferredIconStyle(QApplication::style()->name()));
     QApplication::setWindowIcon(windowIcon());
     TMainForm MainForm;
