@@ -123,7 +123,7 @@ TEST(CliPipe, FrenchLocaleSeparators) {
     const CliRun run =
         RunCli("--format 3 --digits 2", "1234567.891\n2.5\n", "fr_FR.UTF-8 LOCPATH='" + dir + "'");
     std::filesystem::remove_all(dir);
-    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "= 1\xE2\x80\xAF"
                        "234\xE2\x80\xAF"
                        "567,89\n \n= 2,50\n \n");
