@@ -86,7 +86,8 @@ void TMainForm::Memo1Change() {
 }
 
 void TMainForm::FormCreate() {
-    setWindowTitle(QStringLiteral("Calcorella 2 - Math Expressions Calculator"));
+    setWindowTitle(QStringLiteral("Calcorella %1 - Math Expressions Calculator")
+                       .arg(calcorella::identity::VersionMajor));
     Panels[5]->setText(QLatin1String(calcorella::identity::Organization));
     sizeStatusPanels();
 

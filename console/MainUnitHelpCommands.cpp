@@ -1,19 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The "Help" menu: the help file beside the executable, the About box and the maker's page.
+// The "Help" menu: the help file, the About box and the maker's page.
 
+#include "console/HelpFile.h"
 #include "console/MainUnit.h"
 #include "dialogs/AboutU.h"
 #include "dialogs/ShellOpen.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
 
 void TMainForm::Syntax1Click() {
-    const QString path = QCoreApplication::applicationDirPath() + u'/' + HelpFileName;
-    if (QFileInfo(path).isFile()) {
-        calcorella::openLocalFile(path);
+    if (const auto path = calcorella::findHelpFile(HelpFileName)) {
+        calcorella::openLocalFile(*path);
     } else {
         QMessageBox::critical(this, QStringLiteral("Calcorella"),
                               QStringLiteral("The File \"%1\" is not exist.").arg(HelpFileName));

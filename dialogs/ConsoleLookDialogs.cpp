@@ -46,12 +46,24 @@ void hideEffects(QFontDialog& dialog) {
     }
 }
 
-void addApplyButton(QFontDialog& dialog, const FontApply& onApply) {
+// An italic or bold the family has no face for is drawn by slanting or thickening another face,
+// which the dialog cannot list, so it selects that other face. Unless the user picked another
+// family or style, the style asked for stays, or OK would silently drop it.
+QFont keepAskedStyle(QFont chosen, const QFont& shown, const QFont& initial) {
+    if (chosen.family() != shown.family() || chosen.styleName() != shown.styleName()) return chosen;
+    chosen.setStyleName(initial.styleName());
+    chosen.setWeight(initial.weight());
+    chosen.setStyle(initial.style());
+    return chosen;
+}
+
+void addApplyButton(QFontDialog& dialog, const QFont& initial, const FontApply& onApply) {
     auto* buttons = dialog.findChild<QDialogButtonBox*>();
     if (!buttons) return;
     QPushButton* apply = buttons->addButton(QDialogButtonBox::Apply);
-    QObject::connect(apply, &QPushButton::clicked, &dialog, [&dialog, onApply] {
-        if (onApply) onApply(dialog.currentFont());
+    const QFont shown = dialog.currentFont();
+    QObject::connect(apply, &QPushButton::clicked, &dialog, [&dialog, shown, initial, onApply] {
+        if (onApply) onApply(keepAskedStyle(dialog.currentFont(), shown, initial));
     });
 }
 
@@ -71,9 +83,10 @@ std::optional<QFont> standardFontDialog(const QFont& initial, const FontApply& o
     QFontDialog dialog(fontInUse(initial), parent);
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     hideEffects(dialog);
-    addApplyButton(dialog, onApply);
+    addApplyButton(dialog, initial, onApply);
+    const QFont shown = dialog.currentFont();
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return dialog.selectedFont();
+    return keepAskedStyle(dialog.selectedFont(), shown, initial);
 }
 
 } // namespace

@@ -2,10 +2,13 @@
 #include "dialogs/ShellOpen.h"
 
 #include <QDesktopServices>
+#include <QLoggingCategory>
 
 namespace calcorella {
 
 namespace {
+
+Q_LOGGING_CATEGORY(desktopLog, "calcorella.desktop")
 
 UrlOpener& urlOpener() {
     static UrlOpener opener;
@@ -15,9 +18,19 @@ UrlOpener& urlOpener() {
 void open(const QUrl& url) {
     if (urlOpener()) {
         urlOpener()(url);
-    } else {
-        QDesktopServices::openUrl(url);
+    } else if (!QDesktopServices::openUrl(url)) {
+        qCWarning(desktopLog) << "The desktop could not open" << url.toString();
     }
+}
+
+// A POSIX file name is bytes: percent-encoding them keeps a name that is not UTF-8 intact.
+QUrl fileUrl(const std::filesystem::path& file) {
+#ifdef Q_OS_WIN
+    return QUrl::fromLocalFile(QString::fromStdWString(file.native()));
+#else
+    const QByteArray bytes = QByteArray::fromStdString(file.native());
+    return QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/"), QUrl::StrictMode);
+#endif
 }
 
 } // namespace
@@ -30,13 +43,16 @@ bool openWebAddress(const QString& address) {
     const QUrl url(address, QUrl::StrictMode);
     const QString scheme = url.scheme();
     const bool isWeb = scheme == u"http" || scheme == u"https";
-    if (!url.isValid() || !isWeb || url.host().isEmpty()) return false;
+    if (!url.isValid() || !isWeb || url.host().isEmpty()) {
+        qCWarning(desktopLog) << "Refused to open" << address << "as a web address";
+        return false;
+    }
     open(url);
     return true;
 }
 
-void openLocalFile(const QString& path) {
-    open(QUrl::fromLocalFile(path));
+void openLocalFile(const std::filesystem::path& file) {
+    open(fileUrl(file));
 }
 
 } // namespace calcorella

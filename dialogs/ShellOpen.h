@@ -2,10 +2,12 @@
 #pragma once
 
 // Opens web addresses and local files with the desktop's default handler, never through a shell
-// command line. The opener is replaceable so that tests can see what would be opened.
+// command line. The opener is replaceable so that tests can see what would be opened. What the
+// desktop could not open, or what was refused, is logged under "calcorella.desktop".
 
 #include <QString>
 #include <QUrl>
+#include <filesystem>
 #include <functional>
 
 namespace calcorella {
@@ -19,6 +21,6 @@ void setUrlOpener(UrlOpener opener);
 bool openWebAddress(const QString& address);
 
 // Opens a local file with its default application.
-void openLocalFile(const QString& path);
+void openLocalFile(const std::filesystem::path& file);
 
 } // namespace calcorella

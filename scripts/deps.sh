@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build, the tests and the benchmarks need; quiet when all are present.
+# fonts-dejavu-extra holds the italic faces the font dialog's tests choose; locales holds the locale
+# sources the French separator test compiles; the desktop, AppStream and manual-page checks and the
+# Debian package (file and dpkg-shlibdeps) need the rest.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-dev
@@ -9,6 +12,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   xvfb xauth fonts-dejavu-core openbox x11-utils xdotool
   g++-mingw-w64-x86-64-posix googletest wine wine64
+  xvfb xauth fonts-dejavu-core fonts-dejavu-extra locales
+  desktop-file-utils appstream groff-base file dpkg-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -46,11 +46,11 @@ private:
 };
 
 void SeparatorsAgreeTest::initTestCase() {
-    // A locale the machine cannot provide leaves both programs in C: nothing new to compare.
+    // A locale the machine cannot provide would leave both programs in C and prove nothing.
     const QByteArray wanted = qgetenv("LC_ALL");
     const char* numeric = std::setlocale(LC_NUMERIC, nullptr);
-    if (numeric == nullptr || wanted != numeric)
-        QSKIP(qPrintable(QStringLiteral("locale %1 is not available").arg(wanted)));
+    QVERIFY2(numeric != nullptr && wanted == numeric,
+             qPrintable(QStringLiteral("locale %1 is not available").arg(wanted)));
 }
 
 void SeparatorsAgreeTest::numberLinesAgree_data() {

@@ -144,6 +144,8 @@ void ConsoleLookDialogsTest::fontDialog() {
     }
 }
 
+// OK without a change keeps the style asked for; CTest runs this once more with the italic faces
+// hidden, where Qt slants the upright face and the dialog can only list the upright one.
 void ConsoleLookDialogsTest::fontDialogKeepsTheStyle_data() {
     QTest::addColumn<QString>("family");
     QTest::addColumn<bool>("bold");
@@ -170,6 +172,7 @@ void ConsoleLookDialogsTest::fontDialogKeepsTheStyle() {
     QCOMPARE(QFontInfo(*chosen).family(), QFontInfo(initial).family());
     QCOMPARE(chosen->pointSize(), 16);
     QCOMPARE(QFontInfo(*chosen).bold(), QFontInfo(initial).bold());
+    QCOMPARE(chosen->italic(), italic); // the style stored
     QCOMPARE(QFontInfo(*chosen).italic(), italic);
 }
 

@@ -133,20 +133,20 @@ TEST(CliPipe, Utf8LocaleKeepsThePoint) {
     EXPECT_EQ(run.out, "= 2.5\n \n");
 }
 
-// French groups with U+202F and writes a decimal comma. The machine may not ship the locale's
-// sources; then there is nothing to compare with.
+// French groups with U+202F and writes a decimal comma. The locale is compiled into a private
+// folder from the sources of Debian's locales package, which scripts/deps.sh installs.
 TEST(CliPipe, FrenchLocaleSeparators) {
     const std::string dir = TempBase() + ".locales";
     const std::string make = "mkdir -p '" + dir + "' && localedef -i fr_FR -f UTF-8 '" + dir +
                              "/fr_FR.UTF-8' >/dev/null 2>&1";
     if (std::system(make.c_str()) != 0) {
         std::filesystem::remove_all(dir);
-        GTEST_SKIP() << "localedef cannot build fr_FR.UTF-8";
+        FAIL() << "localedef cannot build fr_FR.UTF-8: install the locales package";
     }
     const CliRun run =
         RunCli("--format 3 --digits 2", "1234567.891\n2.5\n", "fr_FR.UTF-8 LOCPATH='" + dir + "'");
     std::filesystem::remove_all(dir);
-    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "= 1\xE2\x80\xAF"
                        "234\xE2\x80\xAF"
                        "567,89\n \n= 2,50\n \n");
