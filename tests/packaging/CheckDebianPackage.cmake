@@ -29,6 +29,7 @@ expect_field(Architecture "^${arch}\n$")
 expect_field(Depends "libc6 \\(>= [^)]+\\)")
 expect_field(Depends "libqt6widgets6 \\(>= [^)]+\\)")
 expect_field(Depends "libqt6svg6")
+expect_field(Depends "libreadline8")
 expect_field(Maintainer "^[^<]+ <[^>]+@[^>]+>\n$")
 expect_field(Homepage "^https://")
 # A summary line, then an extended description of several lines.
