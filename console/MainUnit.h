@@ -7,9 +7,9 @@
 // is, and every edit, whatever its channel, passes the console's gate (ConsoleGate).
 
 #include "console/ConsoleMemo.h"
-#include "format/DisplaySettings.h"
 #include "console/MainMenus.h"
 #include "engine/MEC.h"
+#include "format/DisplaySettings.h"
 
 #include <QMainWindow>
 #include <QPointer>

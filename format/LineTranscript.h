@@ -4,8 +4,8 @@
 // What the console appends below the prompt line when one input is entered: the value lines or
 // the error report, then the separator line.
 
-#include "format/DisplaySettings.h"
 #include "engine/MEC.h"
+#include "format/DisplaySettings.h"
 
 #include <string>
 #include <string_view>

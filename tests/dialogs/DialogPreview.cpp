@@ -4,10 +4,10 @@
 //   dialog-preview about [DPI]   the About box laid out for DPI (default: the screen's)
 //   dialog-preview font          the console font dialog
 
-#include "format/DisplaySettings.h"
 #include "dialogs/AboutU.h"
 #include "dialogs/ConsoleLookDialogs.h"
 #include "dialogs/FormatFormUnit.h"
+#include "format/DisplaySettings.h"
 
 #include <QApplication>
 #include <QScreen>
