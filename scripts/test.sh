@@ -9,6 +9,10 @@ scripts/deps.sh
 werror=OFF
 [[ ${CI:-} == true ]] && werror=ON
 export QT_QPA_PLATFORM=offscreen
+# The terminal program's interactive tests need pseudo-terminals, which a bare chroot lacks.
+if [[ ! -e /dev/pts/ptmx && $EUID == 0 ]]; then
+  mkdir -p /dev/pts && mount -t devpts -o newinstance,ptmxmode=0666 devpts /dev/pts || true
+fi
 jobs=$(nproc)
 
 cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALCORELLA_WERROR=$werror

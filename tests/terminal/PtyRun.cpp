@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
@@ -33,6 +34,18 @@ constexpr int SilenceLimitMs = 20000;
     execv(argv[0], argv.data());
     _exit(127);
 }
+
+// A machine without pseudo-terminals (a chroot without /dev/pts) cannot run these tests at all;
+// they are skipped there with one message instead of failing one by one.
+class PseudoTerminals : public ::testing::Environment {
+    void SetUp() override {
+        const int master = posix_openpt(O_RDWR | O_NOCTTY);
+        if (master < 0) GTEST_SKIP() << "no pseudo-terminals here (is /dev/pts mounted?)";
+        close(master);
+    }
+};
+
+const auto* const pseudoTerminals = ::testing::AddGlobalTestEnvironment(new PseudoTerminals);
 
 } // namespace
 
