@@ -30,6 +30,13 @@ void PrintTo(const FunctionCase& c, std::ostream* os) {
     *os << '"' << utf8(c.line) << '"';
 }
 
+// MinGW-w64's asinh is one ulp from the correctly rounded answer at 1, where glibc's is exact.
+#ifdef _WIN32
+constexpr int AsinhUlps = 1;
+#else
+constexpr int AsinhUlps = 0;
+#endif
+
 class FunctionResults : public testing::TestWithParam<FunctionCase> {};
 
 TEST_P(FunctionResults, MatchReferenceValues) {
@@ -128,7 +135,7 @@ const FunctionCase HyperbolicCases[] = {
     {u"coth(2)", 0x1.098d75212f274p+0},
     {u"sech(2)", 0x1.102e75a02f642p-2, 1}, // 1 / cosh x
     {u"tanh(0.5)", 0x1.d9353d7568af3p-2},
-    {u"asinh(1)", 0x1.c34366179d427p-1},
+    {u"asinh(1)", 0x1.c34366179d427p-1, AsinhUlps},
     {u"acosh(0.5)", NaN},
     {u"atanh(1)", Inf},
     {u"atanh(-1)", -Inf},
