@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // calcorella-cli: the calculator on standard input and output, or on its arguments.
 
-#include "engine/MEC.h"
+#include "engine/Engine.h"
 #include "format/LocaleSeparators.h"
 #include "identity/Identity.h"
 #include "terminal/CliOptions.h"

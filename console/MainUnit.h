@@ -8,7 +8,7 @@
 
 #include "console/ConsoleMemo.h"
 #include "console/MainMenus.h"
-#include "engine/MEC.h"
+#include "engine/Engine.h"
 #include "format/DisplaySettings.h"
 
 #include <QMainWindow>

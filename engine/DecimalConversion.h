@@ -4,7 +4,7 @@
 // Decimal text to double, independent of the C locale. The accepted form is
 // [blanks][sign][digits][.digits][(e|E)[sign][digits]][blanks]; missing digits count as zero.
 
-#include "engine/MEC.h"
+#include "engine/Engine.h"
 
 #include <array>
 #include <optional>

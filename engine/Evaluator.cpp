@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/MEC.h"
+#include "engine/Engine.h"
 #include "engine/MaskedFloatingPoint.h"
 #include "engine/NumericConstants.h"
 #include "engine/Operators.h"

@@ -3,7 +3,7 @@
 
 // Token kinds that end an operand, as the syntax check and the postfix writer both need them.
 
-#include "engine/MEC.h"
+#include "engine/Engine.h"
 
 namespace mec {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/Engine.h"
 #include "engine/FunctionLibrary.h"
-#include "engine/MEC.h"
 
 #include <cfenv>
 #include <cmath>

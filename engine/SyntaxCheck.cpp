@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/MEC.h"
+#include "engine/Engine.h"
 #include "engine/OperandKinds.h"
 #include "engine/Operators.h"
 

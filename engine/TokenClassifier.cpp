@@ -2,7 +2,7 @@
 #include "engine/Characters.h"
 #include "engine/Classification.h"
 #include "engine/DecimalConversion.h"
-#include "engine/MEC.h"
+#include "engine/Engine.h"
 #include "engine/NumericConstants.h"
 #include "engine/Operators.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/Characters.h"
 #include "engine/Classification.h"
-#include "engine/MEC.h"
+#include "engine/Engine.h"
 
 #include <algorithm>
 

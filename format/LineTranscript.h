@@ -4,7 +4,7 @@
 // What the console appends below the prompt line when one input is entered: the value lines or
 // the error report, then the separator line.
 
-#include "engine/MEC.h"
+#include "engine/Engine.h"
 #include "format/DisplaySettings.h"
 
 #include <string>

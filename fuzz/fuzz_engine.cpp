@@ -2,7 +2,7 @@
 // Arbitrary UTF-16 text (lone surrogates included) through the engine. One engine serves every
 // input, so variables pile up past the table's capacity as a long session would.
 
-#include "engine/MEC.h"
+#include "engine/Engine.h"
 
 #include <algorithm>
 #include <cstddef>

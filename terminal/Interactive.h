@@ -5,7 +5,7 @@
 // Where GNU readline is there: line editing, recall of earlier lines (kept between runs), Tab
 // completion of names, Ctrl+C clearing the line. Elsewhere the lines are read as they come.
 
-#include "engine/MEC.h"
+#include "engine/Engine.h"
 #include "format/DisplaySettings.h"
 #include "terminal/LineStyle.h"
 

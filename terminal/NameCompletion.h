@@ -3,7 +3,7 @@
 
 // What Tab offers: the names the engine knows at this moment.
 
-#include "engine/MEC.h"
+#include "engine/Engine.h"
 
 #include <string>
 #include <string_view>

@@ -5,7 +5,7 @@
 // Lines end at '\n'; a trailing '\r' is dropped. A line too long for the engine is recognised
 // without keeping it, so its length costs nothing beyond reading it once.
 
-#include "engine/MEC.h"
+#include "engine/Engine.h"
 #include "format/DisplaySettings.h"
 #include "format/Utf8.h"
 #include "terminal/LineStyle.h"

@@ -3,7 +3,7 @@
 // evaluates it once. A counting operator new shows that evaluation allocates nothing.
 
 #include "CountingAllocator.h"
-#include "engine/MEC.h"
+#include "engine/Engine.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>

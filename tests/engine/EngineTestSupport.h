@@ -3,7 +3,7 @@
 
 // Shared helpers for the engine tests: running a line and printing UTF-16 and doubles readably.
 
-#include "engine/MEC.h"
+#include "engine/Engine.h"
 
 #include <bit>
 #include <cmath>
