@@ -14,13 +14,16 @@ endif()
 
 set(expected
     usr/bin/calcorella-cli
-    usr/share/doc/calcorella/copyright
-    usr/share/man/man1/calcorella-cli.1.gz
-    usr/share/man/man1/calcorella.1.gz)
+    usr/share/doc/calcorella-cli/changelog.gz
+    usr/share/doc/calcorella-cli/copyright
+    usr/share/man/man1/calcorella-cli.1.gz)
 if(GUI)
   list(APPEND expected
        usr/bin/calcorella
        usr/share/calcorella/Calcorella.htm
+       usr/share/doc/calcorella/changelog.gz
+       usr/share/doc/calcorella/copyright
+       usr/share/man/man1/calcorella.1.gz
        usr/share/applications/${APP_ID}.desktop
        usr/share/metainfo/${APP_ID}.metainfo.xml
        usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg)
