@@ -1,20 +1,31 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages the build, the tests and the benchmarks need; quiet when all are present.
-# fonts-dejavu-extra holds the italic faces the font dialog's tests choose; locales holds the locale
-# sources the French separator test compiles; the desktop, AppStream and manual-page checks and the
-# Debian package (file and dpkg-shlibdeps) need the rest.
+# Installs the Debian packages a step needs; quiet when all are present.
+#   scripts/deps.sh run    building and running the two programs (scripts/run.sh)
+#   scripts/deps.sh test   that, and the tests, the benchmarks and the package checks (scripts/test.sh)
+# Help > Syntax opens the help page through xdg-open (xdg-utils). For the tests:
+# fonts-dejavu-extra holds the italic faces the font dialog's tests choose; locales holds the
+# locale sources the French separator test compiles; openbox, xdotool and x11-utils serve the tests
+# under a real window manager; MinGW-w64, Wine and googletest's sources the Windows cross build;
+# the desktop, AppStream and manual-page checks and the Debian packages (file, lintian) need the rest.
 set -euo pipefail
-packages=(
-  build-essential cmake ninja-build pkg-config clang libclang-rt-dev
+run=(
+  build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev libxcb1-dev
-  libreadline-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
-  xvfb xauth fonts-dejavu-core openbox x11-utils xdotool
-  g++-mingw-w64-x86-64-posix googletest wine wine64
-  xvfb xauth fonts-dejavu-core fonts-dejavu-extra locales
-  desktop-file-utils appstream groff-base file dpkg-dev
+  libreadline-dev xdg-utils
 )
+test=(
+  clang libclang-rt-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
+  xvfb xauth fonts-dejavu-core fonts-dejavu-extra locales openbox x11-utils xdotool
+  g++-mingw-w64-x86-64-posix googletest wine wine64
+  desktop-file-utils appstream groff-base file dpkg-dev lintian
+)
+case ${1:-} in
+  run) packages=("${run[@]}") ;;
+  test) packages=("${run[@]}" "${test[@]}") ;;
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -5,7 +5,7 @@
 # Warnings are errors when CI is set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
+scripts/deps.sh test
 werror=OFF
 [[ ${CI:-} == true ]] && werror=ON
 export QT_QPA_PLATFORM=offscreen

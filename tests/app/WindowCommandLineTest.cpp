@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window program's command line, run as a separate process: --help and --version answer on
-// standard output with status 0; anything else gets the usage on standard error and status 2,
-// and no window.
+// standard output with status 0, also where no window system can be reached; anything else gets
+// the usage on standard error and status 2, and no window. Without a window system the window
+// gets Qt's message and status 1, not an abort.
 
 #include "identity/Identity.h"
 
@@ -15,53 +16,108 @@ class WindowCommandLineTest : public QObject {
 private Q_SLOTS:
     void answers_data();
     void answers();
+    void windowWithoutDisplay();
 };
+
+namespace {
+
+// The environment of an SSH session or a build chroot: no display, and no platform asked for.
+QProcessEnvironment withoutDisplay(QProcessEnvironment environment) {
+    for (const char* name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(name));
+    return environment;
+}
+
+// The window program run with these arguments, in a private runtime folder as the platform wants.
+struct Run {
+    QProcess::ExitStatus exitStatus;
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+Run run(const QStringList& arguments, bool display) {
+    QTemporaryDir runtime;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    QProcess window;
+    window.setProcessEnvironment(display ? environment : withoutDisplay(environment));
+    window.start(QStringLiteral(CALCORELLA_PATH), arguments);
+    if (!runtime.isValid() || !window.waitForFinished(30000))
+        return {QProcess::CrashExit, -1, {}, {}};
+    return {window.exitStatus(), window.exitCode(),
+            QString::fromUtf8(window.readAllStandardOutput()),
+            QString::fromUtf8(window.readAllStandardError())};
+}
+
+} // namespace
 
 void WindowCommandLineTest::answers_data() {
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("display");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("out"); // the start of standard output
     QTest::addColumn<QString>("err"); // the start of standard error
     const QString version = QStringLiteral("Calcorella %1\n").arg(calcorella::identity::Version);
-    QTest::newRow("--version") << QStringList{"--version"} << 0 << version << "";
-    QTest::newRow("-v") << QStringList{"-v"} << 0 << version << "";
-    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: "
+    QTest::newRow("--version") << QStringList{"--version"} << true << 0 << version << "";
+    QTest::newRow("-v") << QStringList{"-v"} << true << 0 << version << "";
+    QTest::newRow("--help") << QStringList{"--help"} << true << 0 << "Usage: "
                             << "";
-    QTest::newRow("-h") << QStringList{"-h"} << 0 << "Usage: "
+    QTest::newRow("-h") << QStringList{"-h"} << true << 0 << "Usage: "
                         << "";
-    QTest::newRow("--help-all") << QStringList{"--help-all"} << 0 << "Usage: "
+    QTest::newRow("--help-all") << QStringList{"--help-all"} << true << 0 << "Usage: "
                                 << "";
-    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << ""
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << true << 2 << ""
                                     << "Unknown option 'bogus'.\nUsage: ";
-    QTest::newRow("unknown short option") << QStringList{"-x"} << 2 << ""
+    QTest::newRow("unknown short option") << QStringList{"-x"} << true << 2 << ""
                                           << "Unknown option 'x'.\nUsage: ";
-    QTest::newRow("argument") << QStringList{"notes.txt"} << 2 << ""
+    QTest::newRow("argument") << QStringList{"notes.txt"} << true << 2 << ""
                               << "Unexpected argument 'notes.txt'.\nUsage: ";
-    QTest::newRow("version with an argument") << QStringList{"--version", "x"} << 2 << ""
+    QTest::newRow("version with an argument") << QStringList{"--version", "x"} << true << 2 << ""
                                               << "Unexpected argument 'x'.\nUsage: ";
+    QTest::newRow("Qt's option, then --version")
+        << QStringList{"-platform", "offscreen", "--version"} << true << 0 << version << "";
+    QTest::newRow("--version without a display")
+        << QStringList{"--version"} << false << 0 << version << "";
+    QTest::newRow("-v without a display") << QStringList{"-v"} << false << 0 << version << "";
+    QTest::newRow("--help without a display") << QStringList{"--help"} << false << 0 << "Usage: "
+                                              << "";
+    QTest::newRow("-h and -v without a display")
+        << QStringList{"-h", "-v"} << false << 0 << version << "";
 }
 
 void WindowCommandLineTest::answers() {
     QFETCH(QStringList, arguments);
+    QFETCH(bool, display);
     QFETCH(int, exitCode);
     QFETCH(QString, out);
     QFETCH(QString, err);
-    QTemporaryDir runtime; // private, as the platform wants it; quiet about its absence
-    QVERIFY(runtime.isValid());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    QProcess window;
-    window.setProcessEnvironment(environment);
-    window.start(QStringLiteral(CALCORELLA_PATH), arguments);
-    QVERIFY(window.waitForFinished(30000));
-    QCOMPARE(window.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(window.exitCode(), exitCode);
-    const QString stdOut = QString::fromUtf8(window.readAllStandardOutput());
-    const QString stdErr = QString::fromUtf8(window.readAllStandardError());
-    QVERIFY2(out.isEmpty() ? stdOut.isEmpty() : stdOut.startsWith(out), qPrintable(stdOut));
-    QVERIFY2(err.isEmpty() ? stdErr.isEmpty() : stdErr.startsWith(err), qPrintable(stdErr));
-    if (out.startsWith(u"Usage")) QVERIFY(stdOut.contains(u"--version"));
-    if (!err.isEmpty()) QVERIFY(stdErr.contains(u"--help"));
+    const Run window = run(arguments, display);
+    QCOMPARE(window.exitStatus, QProcess::NormalExit);
+    QCOMPARE(window.exitCode, exitCode);
+    QVERIFY2(out.isEmpty() ? window.out.isEmpty() : window.out.startsWith(out),
+             qPrintable(window.out));
+    QVERIFY2(err.isEmpty() ? window.err.isEmpty() : window.err.startsWith(err),
+             qPrintable(window.err));
+    if (out.startsWith(u"Usage")) {
+        QVERIFY(window.out.contains(u"--version"));
+        QVERIFY2(window.out.startsWith(
+                     QStringLiteral("Usage: %1 ").arg(QStringLiteral(CALCORELLA_PATH))),
+                 qPrintable(window.out));
+    }
+    if (!err.isEmpty()) QVERIFY(window.err.contains(u"--help"));
+}
+
+// Where no window system can be reached, the window ends with Qt's message and status 1
+// instead of Qt's abort and a core dump.
+void WindowCommandLineTest::windowWithoutDisplay() {
+    const Run window = run({}, false);
+    QCOMPARE(window.exitStatus, QProcess::NormalExit);
+    QCOMPARE(window.exitCode, 1);
+    QVERIFY(window.out.isEmpty());
+    QVERIFY2(window.err.contains(u"no Qt platform plugin could be initialized"),
+             qPrintable(window.err));
 }
 
 QTEST_GUILESS_MAIN(WindowCommandLineTest)
