@@ -4,7 +4,7 @@
 // program.
 
 #include "app/DeferredIconStyle.h"
-#include "console/MainUnit.h"
+#include "console/MainWindow.h"
 #include "identity/Identity.h"
 
 #include <QApplication>
@@ -73,7 +73,7 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = commandLineAnswer(application)) return *status;
     QApplication::setStyle(new calcorella::DeferredIconStyle(QApplication::style()->name()));
     QApplication::setWindowIcon(windowIcon());
-    TMainForm MainForm;
+    MainWindow MainForm;
     MainForm.show();
     return QApplication::exec();
 }

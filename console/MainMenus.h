@@ -7,7 +7,7 @@ class QAction;
 class QMenu;
 
 // The object names of the editing items, which differ between the two menus.
-struct TEditItemNames {
+struct EditItemNames {
     const char* undo;
     const char* undoSeparator;
     const char* cut;
@@ -20,7 +20,7 @@ struct TEditItemNames {
 };
 
 // The editing items, alike in the main menu's "Edit" and in the popup menu.
-struct TEditMenuItems {
+struct EditMenuItems {
     QMenu* Menu = nullptr;
     QAction* Undo = nullptr;
     QAction* Cut = nullptr;
@@ -31,12 +31,12 @@ struct TEditMenuItems {
     QAction* SelectAll = nullptr;
 };
 
-struct TMainMenuItems {
+struct MainMenuItems {
     QMenu* File1 = nullptr;
     QAction* Saveas1 = nullptr;
     QAction* ClearScreen1 = nullptr;
     QAction* Exit1 = nullptr;
-    TEditMenuItems Edit1;
+    EditMenuItems Edit1;
     QMenu* Options1 = nullptr;
     QAction* Color1 = nullptr;
     QAction* Color2 = nullptr;

@@ -5,7 +5,7 @@
 #include "console/ConsoleLines.h"
 #include "console/ConsoleSelection.h"
 #include "console/KeySymbols.h"
-#include "console/MainUnit.h"
+#include "console/MainWindow.h"
 #include "console/VirtualKeys.h"
 #include "format/Prompt.h"
 
@@ -29,92 +29,92 @@ bool isNavigationKey(int key) {
 
 } // namespace
 
-void TMainForm::Memo1KeyDown(int& key, Qt::KeyboardModifiers shift) {
+void MainWindow::keyDown(int& key, Qt::KeyboardModifiers shift) {
     recallStep(key);
     if (key == vk::Back) {
         backspacePath();
     } else if (isNavigationKey(key)) {
         navigationPath();
-    } else if (CaretOutsideInput) {
+    } else if (caretOutsideInput) {
         outsidePath(key);
     } else {
         generalPath(key, shift);
     }
 }
 
-void TMainForm::Memo1KeyPress(QChar& key) {
-    key = calcorella::typedDigit(key, Settings.NumeralStyle);
+void MainWindow::typedCharacter(QChar& key) {
+    key = calcorella::typedDigit(key, display.NumeralStyle);
 }
 
 // An arrow key's move is followed at once, not only when the key comes up: a key pressed while
 // it is still held down would otherwise write where the caret went, into the prompt or the
 // history.
-void TMainForm::Memo1KeyActed(int key) {
+void MainWindow::keyActed(int key) {
     if (isNavigationKey(key)) followCaretAfterMove();
 }
 
-void TMainForm::Memo1KeyUp(int key, Qt::KeyboardModifiers) {
+void MainWindow::keyUp(int key, Qt::KeyboardModifiers) {
     if (isNavigationKey(key)) followCaretAfterMove();
     if (key == vk::Return) enterKeyUp();
-    UpdateStatusBar();
+    updateStatusBar();
 }
 
 // Whether the caret stands on the last line beyond minimumColumn, with the whole selection
 // behind the prompt: a selection reaching back into the prompt or the history would let the
 // next key replace them.
-bool TMainForm::caretInInput(int minimumColumn) const {
-    const QTextDocument& document = *Memo1->document();
-    const QTextCursor cursor = Memo1->textCursor();
+bool MainWindow::caretInInput(int minimumColumn) const {
+    const QTextDocument& document = *console->document();
+    const QTextCursor cursor = console->textCursor();
     const QTextBlock line = calcorella::lastLine(document);
     const int caret = cursor.selectionEnd();
     return document.findBlock(caret) == line && caret - line.position() > minimumColumn &&
            cursor.selectionStart() - line.position() >= calcorella::PromptLength;
 }
 
-void TMainForm::backspacePath() {
-    Memo1->setConsoleReadOnly(!caretInInput(calcorella::PromptLength));
+void MainWindow::backspacePath() {
+    console->setConsoleReadOnly(!caretInInput(calcorella::PromptLength));
     updateCaretPanels();
 }
 
-void TMainForm::navigationPath() {
+void MainWindow::navigationPath() {
     followCaretAfterMove();
     updateCaretPanels();
 }
 
-void TMainForm::followCaretAfterMove() {
+void MainWindow::followCaretAfterMove() {
     const bool inside = caretInInput(calcorella::PromptLength - 1);
-    CaretOutsideInput = !inside;
-    Memo1->setConsoleReadOnly(!inside);
+    caretOutsideInput = !inside;
+    console->setConsoleReadOnly(!inside);
 }
 
 // The first key after the caret left the input only brings it back to the end.
-void TMainForm::outsidePath(int& key) {
-    Memo1->setConsoleReadOnly(true);
-    calcorella::setSelectionStart(*Memo1, calcorella::textLength(*Memo1->document()));
-    CaretOutsideInput = false;
+void MainWindow::outsidePath(int& key) {
+    console->setConsoleReadOnly(true);
+    calcorella::setSelectionStart(*console, calcorella::textLength(*console->document()));
+    caretOutsideInput = false;
     key = vk::None;
 }
 
-void TMainForm::generalPath(int& key, Qt::KeyboardModifiers shift) {
-    Memo1->setConsoleReadOnly(false);
-    if (key == vk::Delete && (shift & Qt::ShiftModifier) && !Memo1->textCursor().hasSelection())
+void MainWindow::generalPath(int& key, Qt::KeyboardModifiers shift) {
+    console->setConsoleReadOnly(false);
+    if (key == vk::Delete && (shift & Qt::ShiftModifier) && !console->textCursor().hasSelection())
         key = vk::None;
     if (key == vk::Home) {
-        calcorella::setSelectionStart(*Memo1, InputStart());
+        calcorella::setSelectionStart(*console, inputStart());
         key = vk::None;
     }
     if (key == vk::Prior || key == vk::Next) key = vk::None;
     if (shift & Qt::ControlModifier) ctrlStep(key);
     if (key == vk::Return && !enterKeyDown()) return;
-    if (EnterPending || promptPending()) Memo1->setConsoleReadOnly(true);
-    UpdateStatusBar();
+    if (enterPending || promptPending()) console->setConsoleReadOnly(true);
+    updateStatusBar();
 }
 
 // With Ctrl held a selection collapses to its start; a symbol key inserts its symbol there,
 // unless Enter is still down.
-void TMainForm::ctrlStep(int key) {
-    calcorella::setSelectionLength(*Memo1, 0);
+void MainWindow::ctrlStep(int key) {
+    calcorella::setSelectionLength(*console, 0);
     const QChar symbol = calcorella::ctrlSymbol(key);
     if (symbol.isNull() || promptPending()) return;
-    Memo1->insertSymbol(QString(symbol));
+    console->insertSymbol(QString(symbol));
 }

@@ -6,7 +6,7 @@
 // the key and mouse handlers switch the control's read-only flag according to where the caret
 // is, and every edit, whatever its channel, passes the console's gate (ConsoleGate).
 
-#include "console/ConsoleMemo.h"
+#include "console/ConsoleEdit.h"
 #include "console/MainMenus.h"
 #include "engine/Engine.h"
 #include "format/DisplaySettings.h"
@@ -17,39 +17,39 @@
 
 class QLabel;
 class QStatusBar;
-class TAboutForm;
-class TFormatForm;
+class AboutBox;
+class NumberFormatDialog;
 
-class TMainForm : public QMainWindow, private calcorella::ConsoleEvents {
+class MainWindow : public QMainWindow, private calcorella::ConsoleEvents {
     Q_OBJECT
 
 public:
-    explicit TMainForm(QWidget* parent = nullptr);
+    explicit MainWindow(QWidget* parent = nullptr);
 
-    TConsoleMemo* Memo1;
-    QStatusBar* StatusBar1;
-    std::array<QLabel*, 6> Panels{};
-    TMainMenuItems MainMenu1;
-    TEditMenuItems PopupMenu1;
-    TFormatForm* FormatForm = nullptr;
-    QPointer<TAboutForm> AboutForm;
+    ConsoleEdit* console;
+    QStatusBar* statusPanels;
+    std::array<QLabel*, 6> panels{};
+    MainMenuItems mainMenu;
+    EditMenuItems popupMenu;
+    NumberFormatDialog* formatDialog = nullptr;
+    QPointer<AboutBox> aboutBox;
 
-    calcorella::DisplaySettings Settings;
-    QString HelpFileName = QStringLiteral("Calcorella.htm");
-    QString WebAddress = QStringLiteral("https://quorvanthesoft.example/calcorella");
+    calcorella::DisplaySettings display;
+    QString helpFileName = QStringLiteral("Calcorella.htm");
+    QString webAddress = QStringLiteral("https://quorvanthesoft.example/calcorella");
 
     // The last line without its prompt, kept current on every change of the console text.
-    QString InputText;
-    QString LastInput;
-    bool RecallArmed = false;
-    bool EnterPending = false;
-    bool CaretOutsideInput = false;
-    bool MouseSelecting = false;
+    QString inputText;
+    QString lastInput;
+    bool recallArmed = false;
+    bool enterPending = false;
+    bool caretOutsideInput = false;
+    bool mouseSelecting = false;
 
     // Offset of the first input character.
-    int InputStart() const;
+    int inputStart() const;
 
-    void UpdateStatusBar();
+    void updateStatusBar();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -60,7 +60,7 @@ private:
     void createStatusBar();
     void createMenus();
     void createFileMenu();
-    TEditMenuItems createEditItems(QMenu* menu, const TEditItemNames& names);
+    EditMenuItems createEditItems(QMenu* menu, const EditItemNames& names);
     void createMainEditMenu();
     void attachMenuShortcuts();
     void createConsolePopup();
@@ -70,8 +70,8 @@ private:
     void placeWindow();
 
     // Start-up and close.
-    void FormCreate();
-    void FormClose();
+    void setUpWindow();
+    void saveOnClose();
     void sizeStatusPanels();
     void writeStartLayout();
     void readStoredSettings();
@@ -79,15 +79,15 @@ private:
     void checkStyleItems();
 
     // The console's events.
-    void Memo1Change();
-    void Memo1KeyDown(int& key, Qt::KeyboardModifiers shift) override;
-    void Memo1KeyPress(QChar& key) override;
-    void Memo1KeyActed(int key) override;
-    void Memo1KeyUp(int key, Qt::KeyboardModifiers shift) override;
-    void Memo1MouseDown(Qt::MouseButton button) override;
-    void Memo1MouseMove() override;
-    void Memo1MouseUp() override;
-    void PopupMenu1Popup(const QPoint& globalPos) override;
+    void consoleTextChanged();
+    void keyDown(int& key, Qt::KeyboardModifiers shift) override;
+    void typedCharacter(QChar& key) override;
+    void keyActed(int key) override;
+    void keyUp(int key, Qt::KeyboardModifiers shift) override;
+    void mouseDown(Qt::MouseButton button) override;
+    void mouseMove() override;
+    void mouseUp() override;
+    void contextMenuAt(const QPoint& globalPos) override;
 
     // The paths of a key-down and the steps of Enter.
     void recallStep(int key);
@@ -108,7 +108,7 @@ private:
 
     // Commands.
     bool inputWritable() const;
-    void EditEnabling(const TEditMenuItems& items);
+    void enableEditItems(const EditMenuItems& items);
     void menuShortcut(QAction* item);
     void Undo();
     void Cut();
@@ -116,7 +116,7 @@ private:
     void Paste();
     void Delete();
     void SelectAll();
-    void InsertSymbol(const QString& symbol);
+    void insertSymbol(const QString& symbol);
 
     // Menu handlers.
     void ClearScreen1Click();
@@ -147,7 +147,7 @@ private:
     void Color1Click();
     void Color2Click();
     void Font1Click();
-    void FontDialog1Apply(const QFont& font);
+    void applyFont(const QFont& font);
     void Format1Click();
     void N4561Click();
     void N2Click();

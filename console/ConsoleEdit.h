@@ -25,15 +25,15 @@ namespace calcorella {
 class ConsoleEvents {
 public:
     // key is a virtual-key code; setting it to 0 swallows the key.
-    virtual void Memo1KeyDown(int& key, Qt::KeyboardModifiers shift) = 0;
-    virtual void Memo1KeyPress(QChar& key) = 0;
+    virtual void keyDown(int& key, Qt::KeyboardModifiers shift) = 0;
+    virtual void typedCharacter(QChar& key) = 0;
     // After the control acted on a key-down that it was handed.
-    virtual void Memo1KeyActed(int key) = 0;
-    virtual void Memo1KeyUp(int key, Qt::KeyboardModifiers shift) = 0;
-    virtual void Memo1MouseDown(Qt::MouseButton button) = 0;
-    virtual void Memo1MouseMove() = 0;
-    virtual void Memo1MouseUp() = 0;
-    virtual void PopupMenu1Popup(const QPoint& globalPos) = 0;
+    virtual void keyActed(int key) = 0;
+    virtual void keyUp(int key, Qt::KeyboardModifiers shift) = 0;
+    virtual void mouseDown(Qt::MouseButton button) = 0;
+    virtual void mouseMove() = 0;
+    virtual void mouseUp() = 0;
+    virtual void contextMenuAt(const QPoint& globalPos) = 0;
 
 protected:
     ~ConsoleEvents() = default;
@@ -41,11 +41,11 @@ protected:
 
 } // namespace calcorella
 
-class TConsoleMemo : public QPlainTextEdit {
+class ConsoleEdit : public QPlainTextEdit {
     Q_OBJECT
 
 public:
-    explicit TConsoleMemo(calcorella::ConsoleEvents& events, QWidget* parent = nullptr);
+    explicit ConsoleEdit(calcorella::ConsoleEvents& events, QWidget* parent = nullptr);
 
     // Read-only refuses typing, deleting, cutting and pasting; the caret still moves and
     // selects by keyboard and mouse.

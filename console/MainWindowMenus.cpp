@@ -2,7 +2,7 @@
 // The main menu and the console's popup menu as designed: items, captions, access keys,
 // shortcuts and check marks, each item connected to its handler.
 
-#include "console/MainUnit.h"
+#include "console/MainWindow.h"
 
 #include <QActionGroup>
 #include <QMenuBar>
@@ -10,10 +10,10 @@
 
 namespace {
 
-constexpr TEditItemNames MainEditNames{"Undo2",   "N7",      "Cut2", "Copy2",     "Paste2",
-                                       "Delete2", "Insert2", "N8",   "SelectAll2"};
-constexpr TEditItemNames PopupEditNames{"Undo1",   "N5",      "Cut1", "Copy1",     "Paste1",
-                                        "Delete1", "Insert1", "N6",   "SelectAll1"};
+constexpr EditItemNames MainEditNames{"Undo2",   "N7",      "Cut2", "Copy2",     "Paste2",
+                                      "Delete2", "Insert2", "N8",   "SelectAll2"};
+constexpr EditItemNames PopupEditNames{"Undo1",   "N5",      "Cut1", "Copy1",     "Paste1",
+                                       "Delete1", "Insert1", "N6",   "SelectAll1"};
 
 template <typename Widget> void name(Widget* widget, const char* objectName) {
     widget->setObjectName(QString::fromLatin1(objectName));
@@ -53,7 +53,7 @@ QAction* addChoice(QMenu* menu, QActionGroup* group, const char* objectName,
 
 } // namespace
 
-void TMainForm::createMenus() {
+void MainWindow::createMenus() {
     createFileMenu();
     createMainEditMenu();
     createOptionsMenu();
@@ -61,21 +61,21 @@ void TMainForm::createMenus() {
     createConsolePopup();
     // A menu closed without a choice (Esc, a click elsewhere) leaves the keyboard with the menu
     // bar, which shows no highlight and swallows the next key; the console takes it back.
-    const TMainMenuItems& m = MainMenu1;
+    const MainMenuItems& m = mainMenu;
     for (QMenu* menu : {m.File1, m.Edit1.Menu, m.Options1, m.Help1}) {
         connect(menu, &QMenu::aboutToHide, this, [this] {
             QMetaObject::invokeMethod(
                 this,
                 [this] {
-                    if (menuBar()->hasFocus()) Memo1->setFocus();
+                    if (menuBar()->hasFocus()) console->setFocus();
                 },
                 Qt::QueuedConnection);
         });
     }
 }
 
-void TMainForm::createFileMenu() {
-    TMainMenuItems& m = MainMenu1;
+void MainWindow::createFileMenu() {
+    MainMenuItems& m = mainMenu;
     m.File1 = addMenu(menuBar(), "File1", QStringLiteral("File"));
     // The program has no save command; the item stays in the menu, hidden and disabled.
     m.Saveas1 = addItem(m.File1, "Saveas1", QStringLiteral("Save as..."));
@@ -84,12 +84,12 @@ void TMainForm::createFileMenu() {
     m.ClearScreen1 = addItem(m.File1, "ClearScreen1", QStringLiteral("Clear Screen"));
     addSeparator(m.File1, "N1");
     m.Exit1 = addItem(m.File1, "Exit1", QStringLiteral("Exit"));
-    connect(m.ClearScreen1, &QAction::triggered, this, &TMainForm::ClearScreen1Click);
-    connect(m.Exit1, &QAction::triggered, this, &TMainForm::Exit1Click);
+    connect(m.ClearScreen1, &QAction::triggered, this, &MainWindow::ClearScreen1Click);
+    connect(m.Exit1, &QAction::triggered, this, &MainWindow::Exit1Click);
 }
 
-TEditMenuItems TMainForm::createEditItems(QMenu* menu, const TEditItemNames& names) {
-    TEditMenuItems items;
+EditMenuItems MainWindow::createEditItems(QMenu* menu, const EditItemNames& names) {
+    EditMenuItems items;
     items.Menu = menu;
     items.Undo = addItem(menu, names.undo, QStringLiteral("Undo"));
     addSeparator(menu, names.undoSeparator);
@@ -103,24 +103,24 @@ TEditMenuItems TMainForm::createEditItems(QMenu* menu, const TEditItemNames& nam
     return items;
 }
 
-void TMainForm::createMainEditMenu() {
-    TEditMenuItems& e = MainMenu1.Edit1;
+void MainWindow::createMainEditMenu() {
+    EditMenuItems& e = mainMenu.Edit1;
     e = createEditItems(addMenu(menuBar(), "Edit1", QStringLiteral("Edit")), MainEditNames);
     createInsertItems(e.Insert, true);
-    connect(e.Menu, &QMenu::aboutToShow, this, &TMainForm::Edit1Click);
-    connect(e.Undo, &QAction::triggered, this, &TMainForm::Undo2Click);
-    connect(e.Cut, &QAction::triggered, this, &TMainForm::Cut2Click);
-    connect(e.Copy, &QAction::triggered, this, &TMainForm::Copy2Click);
-    connect(e.Paste, &QAction::triggered, this, &TMainForm::Paste2Click);
-    connect(e.Delete, &QAction::triggered, this, &TMainForm::Delete2Click);
-    connect(e.SelectAll, &QAction::triggered, this, &TMainForm::SelectAll2Click);
+    connect(e.Menu, &QMenu::aboutToShow, this, &MainWindow::Edit1Click);
+    connect(e.Undo, &QAction::triggered, this, &MainWindow::Undo2Click);
+    connect(e.Cut, &QAction::triggered, this, &MainWindow::Cut2Click);
+    connect(e.Copy, &QAction::triggered, this, &MainWindow::Copy2Click);
+    connect(e.Paste, &QAction::triggered, this, &MainWindow::Paste2Click);
+    connect(e.Delete, &QAction::triggered, this, &MainWindow::Delete2Click);
+    connect(e.SelectAll, &QAction::triggered, this, &MainWindow::SelectAll2Click);
     attachMenuShortcuts();
 }
 
 // The shortcuts are shown on the items but taken by window-wide shortcuts that run the menu's
 // enabling first, so that a disabled item still swallows its key.
-void TMainForm::attachMenuShortcuts() {
-    const TEditMenuItems& e = MainMenu1.Edit1;
+void MainWindow::attachMenuShortcuts() {
+    const EditMenuItems& e = mainMenu.Edit1;
     QList<QKeySequence> keys;
     for (const auto& entry :
          {std::pair{e.Undo, Qt::Key_Z}, std::pair{e.Cut, Qt::Key_X}, std::pair{e.Copy, Qt::Key_C},
@@ -133,24 +133,24 @@ void TMainForm::attachMenuShortcuts() {
         connect(shortcut, &QShortcut::activated, this, [this, item] { menuShortcut(item); });
         keys.append(sequence);
     }
-    Memo1->setMenuShortcuts(keys);
+    console->setMenuShortcuts(keys);
 }
 
-void TMainForm::createConsolePopup() {
-    TEditMenuItems& p = PopupMenu1;
+void MainWindow::createConsolePopup() {
+    EditMenuItems& p = popupMenu;
     p = createEditItems(new QMenu(this), PopupEditNames);
     p.Menu->setObjectName(QStringLiteral("PopupMenu1"));
     createInsertItems(p.Insert, false);
-    connect(p.Undo, &QAction::triggered, this, &TMainForm::Undo1Click);
-    connect(p.Cut, &QAction::triggered, this, &TMainForm::Cut1Click);
-    connect(p.Copy, &QAction::triggered, this, &TMainForm::Copy1Click);
-    connect(p.Paste, &QAction::triggered, this, &TMainForm::Paste1Click);
-    connect(p.Delete, &QAction::triggered, this, &TMainForm::Delete1Click);
-    connect(p.SelectAll, &QAction::triggered, this, &TMainForm::SelectAll1Click);
+    connect(p.Undo, &QAction::triggered, this, &MainWindow::Undo1Click);
+    connect(p.Cut, &QAction::triggered, this, &MainWindow::Cut1Click);
+    connect(p.Copy, &QAction::triggered, this, &MainWindow::Copy1Click);
+    connect(p.Paste, &QAction::triggered, this, &MainWindow::Paste1Click);
+    connect(p.Delete, &QAction::triggered, this, &MainWindow::Delete1Click);
+    connect(p.SelectAll, &QAction::triggered, this, &MainWindow::SelectAll1Click);
 }
 
-void TMainForm::createInsertItems(QMenu* insert, bool mainMenu) {
-    using Handler = void (TMainForm::*)();
+void MainWindow::createInsertItems(QMenu* insert, bool mainMenu) {
+    using Handler = void (MainWindow::*)();
     struct InsertItem {
         const char* mainName;
         const char* popupName;
@@ -159,15 +159,16 @@ void TMainForm::createInsertItems(QMenu* insert, bool mainMenu) {
         Handler popupHandler;
     };
     static const std::array<InsertItem, 7> items{{
-        {"Degree1", "N12", u"\u00B0   Degree", &TMainForm::Degree1Click, &TMainForm::N12Click},
+        {"Degree1", "N12", u"\u00B0   Degree", &MainWindow::Degree1Click, &MainWindow::N12Click},
         {"Base10Exponent2", "Base10Exponent1", u"\u1D31   E ( \u00D710^ )",
-         &TMainForm::Base10Exponent1Click, &TMainForm::Base10Exponent1Click},
-        {"Pi1", "N11", u"\u03C0   Pi", &TMainForm::Pi1Click, &TMainForm::N11Click},
-        {"SqrRoot1", "N10", u"\u221A   Sqr Root", &TMainForm::SqrRoot1Click, &TMainForm::N10Click},
-        {"Sqr1", "N13", u"& \u00B2   Sqr ", &TMainForm::N13Click, &TMainForm::N13Click},
-        {"Cube2", "Cube1", u"& \u00B3   Cube ", &TMainForm::N14Click, &TMainForm::N14Click},
-        {"Invert2", "Invert1", u"&\u207B\u00B9   Invert ", &TMainForm::N15Click,
-         &TMainForm::N15Click},
+         &MainWindow::Base10Exponent1Click, &MainWindow::Base10Exponent1Click},
+        {"Pi1", "N11", u"\u03C0   Pi", &MainWindow::Pi1Click, &MainWindow::N11Click},
+        {"SqrRoot1", "N10", u"\u221A   Sqr Root", &MainWindow::SqrRoot1Click,
+         &MainWindow::N10Click},
+        {"Sqr1", "N13", u"& \u00B2   Sqr ", &MainWindow::N13Click, &MainWindow::N13Click},
+        {"Cube2", "Cube1", u"& \u00B3   Cube ", &MainWindow::N14Click, &MainWindow::N14Click},
+        {"Invert2", "Invert1", u"&\u207B\u00B9   Invert ", &MainWindow::N15Click,
+         &MainWindow::N15Click},
     }};
     for (const InsertItem& item : items) {
         QAction* action = addItem(insert, mainMenu ? item.mainName : item.popupName,
@@ -176,8 +177,8 @@ void TMainForm::createInsertItems(QMenu* insert, bool mainMenu) {
     }
 }
 
-void TMainForm::createOptionsMenu() {
-    TMainMenuItems& m = MainMenu1;
+void MainWindow::createOptionsMenu() {
+    MainMenuItems& m = mainMenu;
     m.Options1 = addMenu(menuBar(), "Options1", QStringLiteral("Options"));
     m.Color1 = addItem(m.Options1, "Color1", QStringLiteral("Back Color"));
     m.Color2 = addItem(m.Options1, "Color2", QStringLiteral("Font Color"));
@@ -196,25 +197,25 @@ void TMainForm::createOptionsMenu() {
     m.b10ESymbol1 = addChoice(m.b10E1, expSymbols, "b10ESymbol1", QStringLiteral("#"));
     m.b10ESymbol2 = addChoice(m.b10E1, expSymbols, "b10ESymbol2", QStringLiteral("\u1D31"));
 
-    connect(m.Color1, &QAction::triggered, this, &TMainForm::Color1Click);
-    connect(m.Color2, &QAction::triggered, this, &TMainForm::Color2Click);
-    connect(m.Font1, &QAction::triggered, this, &TMainForm::Font1Click);
-    connect(m.Format1, &QAction::triggered, this, &TMainForm::Format1Click);
-    connect(m.N4561, &QAction::triggered, this, &TMainForm::N4561Click);
-    connect(m.N2, &QAction::triggered, this, &TMainForm::N2Click);
-    connect(m.N3, &QAction::triggered, this, &TMainForm::N3Click);
-    connect(m.b10ESymbol1, &QAction::triggered, this, &TMainForm::b10ESymbol1Click);
-    connect(m.b10ESymbol2, &QAction::triggered, this, &TMainForm::b10ESymbol2Click);
+    connect(m.Color1, &QAction::triggered, this, &MainWindow::Color1Click);
+    connect(m.Color2, &QAction::triggered, this, &MainWindow::Color2Click);
+    connect(m.Font1, &QAction::triggered, this, &MainWindow::Font1Click);
+    connect(m.Format1, &QAction::triggered, this, &MainWindow::Format1Click);
+    connect(m.N4561, &QAction::triggered, this, &MainWindow::N4561Click);
+    connect(m.N2, &QAction::triggered, this, &MainWindow::N2Click);
+    connect(m.N3, &QAction::triggered, this, &MainWindow::N3Click);
+    connect(m.b10ESymbol1, &QAction::triggered, this, &MainWindow::b10ESymbol1Click);
+    connect(m.b10ESymbol2, &QAction::triggered, this, &MainWindow::b10ESymbol2Click);
 }
 
-void TMainForm::createHelpMenu() {
-    TMainMenuItems& m = MainMenu1;
+void MainWindow::createHelpMenu() {
+    MainMenuItems& m = mainMenu;
     m.Help1 = addMenu(menuBar(), "Help1", QStringLiteral("Help"));
     m.Syntax1 = addItem(m.Help1, "Syntax1", QStringLiteral("Syntax"));
     addSeparator(m.Help1, "N9");
     m.About1 = addItem(m.Help1, "About1", QStringLiteral("Info"));
     m.Donate1 = addItem(m.Help1, "Donate1", QStringLiteral("WWW"));
-    connect(m.Syntax1, &QAction::triggered, this, &TMainForm::Syntax1Click);
-    connect(m.About1, &QAction::triggered, this, &TMainForm::About1Click);
-    connect(m.Donate1, &QAction::triggered, this, &TMainForm::Donate1Click);
+    connect(m.Syntax1, &QAction::triggered, this, &MainWindow::Syntax1Click);
+    connect(m.About1, &QAction::triggered, this, &MainWindow::About1Click);
+    connect(m.Donate1, &QAction::triggered, this, &MainWindow::Donate1Click);
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "console/ConsoleLook.h"
-#include "console/MainUnit.h"
+#include "console/MainWindow.h"
 #include "console/StoredSettings.h"
 #include "settings/PlatformSettingsStore.h"
 
@@ -10,7 +10,7 @@ using calcorella::StoredSettings;
 
 // Read once, while the window is created: the key of the current layout is read as far as its
 // values can be; a key of another layout is deleted.
-void TMainForm::readStoredSettings() {
+void MainWindow::readStoredSettings() {
     const PlatformSettingsStore store;
     const std::optional<SettingsKey> key = store.openKey();
     if (!key) return;
@@ -18,23 +18,23 @@ void TMainForm::readStoredSettings() {
         store.deleteKey();
         return;
     }
-    StoredSettings stored{Settings.ExpSymbol, Settings.NumeralStyle,
-                          calcorella::consoleLook(*Memo1)};
+    StoredSettings stored{display.ExpSymbol, display.NumeralStyle,
+                          calcorella::consoleLook(*console)};
     calcorella::readStoredValues(*key, stored);
-    Settings.ExpSymbol = stored.ExpSymbol;
-    Settings.NumeralStyle = stored.NumeralStyle;
-    calcorella::applyConsoleLook(*Memo1, stored.look);
+    display.ExpSymbol = stored.ExpSymbol;
+    display.NumeralStyle = stored.NumeralStyle;
+    calcorella::applyConsoleLook(*console, stored.look);
 }
 
 // Written once, when the window closes; values of the key that this program does not know
 // stay as they are. A key of another layout (one that appeared while the program ran) is
 // replaced whole, never merged into.
-void TMainForm::writeStoredSettings() const {
+void MainWindow::writeStoredSettings() const {
     const PlatformSettingsStore store;
     std::optional<SettingsKey> stored = store.openKey();
     if (stored && !calcorella::isCurrentVersion(*stored)) stored.reset();
     SettingsKey key = stored.value_or(SettingsKey());
     calcorella::writeStoredValues(
-        key, {Settings.ExpSymbol, Settings.NumeralStyle, calcorella::consoleLook(*Memo1)});
+        key, {display.ExpSymbol, display.NumeralStyle, calcorella::consoleLook(*console)});
     store.writeKey(key);
 }
