@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ConsoleInvariants.h"
 
+#include "console/ConsoleEdit.h"
+#include "console/ConsoleStatusBar.h"
 #include "console/MainWindow.h"
 
 #include <QLabel>
@@ -110,13 +112,13 @@ QStringList caretPanelsOnly(const QStringList& stale, const QStringList& fresh) 
 
 ConsoleState observe(const MainWindow& form) {
     ConsoleState state;
-    for (QTextBlock block = form.console->document()->begin(); block.isValid();
+    for (QTextBlock block = form.console()->document()->begin(); block.isValid();
          block = block.next())
         state.lines << block.text();
-    const QTextCursor cursor = form.console->textCursor();
+    const QTextCursor cursor = form.console()->textCursor();
     state.selectionStart = cursor.selectionStart();
     state.selectionEnd = cursor.selectionEnd();
-    for (int i = 0; i < 5; ++i) state.panels << form.panels[std::size_t(i)]->text();
+    for (int i = 0; i < 5; ++i) state.panels << form.statusPanels()->panel(std::size_t(i))->text();
     return state;
 }
 
@@ -150,10 +152,10 @@ std::optional<Violation> ConsoleInvariants::check(const MainWindow& form, const 
     if (!found && m_enterHeld && !last.isEmpty() && !last.startsWith(Prompt))
         found = violation(QStringLiteral("prompt"),
                           QStringLiteral("the line Enter opened holds %1").arg(quoted(last)));
-    if (!found && form.inputText != lastCountedLine(now.lines).mid(2))
-        found = violation(QStringLiteral("input"),
-                          QStringLiteral("InputText is %1 on the line %2")
-                              .arg(quoted(form.inputText), quoted(lastCountedLine(now.lines))));
+    if (!found && form.controller().inputText() != lastCountedLine(now.lines).mid(2))
+        found = violation(QStringLiteral("input"), QStringLiteral("InputText is %1 on the line %2")
+                                                       .arg(quoted(form.controller().inputText()),
+                                                            quoted(lastCountedLine(now.lines))));
     if (!found) found = checkPanels(now, step);
     if (isMouseDown(step) && step.button == Qt::LeftButton) m_mouseSelecting = true;
     if (step.action == Action::MouseRelease) m_mouseSelecting = false;

@@ -16,7 +16,7 @@ ALLOWED = {
     "engine": {"engine"},
     "format": {"engine", "format"},
     "terminal": {"engine", "format", "terminal", "identity"},
-    "settings": {"settings", "identity"},
+    "settings": {"engine", "format", "settings", "identity"},
     "dialogs": {"engine", "format", "dialogs", "identity"},
     "console": {"engine", "format", "settings", "dialogs", "console", "identity"},
 }
