@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The menu commands, one action each, in one table; the main menu and the console's popup menu
-// are lists of those actions. Object names are the items' names in the menus' original design,
-// kept so that every item can be traced and found by name.
+// are lists of those actions. Each action's object name is its item's name in the menu tables
+// (Undo2, Degree1, N4561 ...), by which it is traced and found.
 
 #include "console/ConsoleEdit.h"
 #include "console/MainWindow.h"

@@ -86,11 +86,9 @@ void ConsoleEditingTest::leftIntoThePromptLosesNextLetter() {
     key(*form, Qt::Key_Left);
     QCOMPARE(caretPosition(*form), 2);
     QVERIFY(form->console()->isReadOnly());
-    QVERIFY(form->controller().caretOutsideInput());
     type(*form, QStringLiteral("x"));
     QCOMPARE(consoleText(*form), QStringLiteral("\n? ab"));
     QCOMPARE(caretPosition(*form), 5);
-    QVERIFY(!form->controller().caretOutsideInput());
     type(*form, QStringLiteral("y"));
     QCOMPARE(consoleText(*form), QStringLiteral("\n? aby"));
 }

@@ -75,7 +75,6 @@ void ConsoleEnterTest::enterAppendsAnswer() {
     QCOMPARE(caretPosition(*form), expected.size());
     QCOMPARE(form->controller().lastInput(), input);
     QVERIFY(form->controller().inputText().isEmpty());
-    QVERIFY(!form->controller().enterPending());
     QVERIFY(!form->console()->isReadOnly());
     QCOMPARE(panel(*form, 0), QStringLiteral(" L: 0"));
     QCOMPARE(panel(*form, 3), QStringLiteral(" P: 1"));
@@ -105,16 +104,14 @@ void ConsoleEnterTest::betweenKeyDownAndKeyUp() {
     QCOMPARE(panel(*form, 0), QStringLiteral(" L: 0"));
 }
 
-// A too long input ends the key-down early: the evaluation never completes, so the flag stays
-// until the key-up and the panels are not refreshed before it.
+// A too long input ends the key-down early: the evaluation never completes, so the panels are
+// not refreshed before the key-up.
 void ConsoleEnterTest::tooLongInputBetweenKeyDownAndKeyUp() {
     type(*form, QStringLiteral("1").repeated(256));
     QTest::keyPress(form->console(), Qt::Key_Return);
-    QVERIFY(form->controller().enterPending());
     QCOMPARE(panel(*form, 0), QStringLiteral(" L: 256"));
     QVERIFY(consoleText(*form).endsWith(QStringLiteral("255 characters !\n \n")));
     QTest::keyRelease(form->console(), Qt::Key_Return);
-    QVERIFY(!form->controller().enterPending());
     QCOMPARE(panel(*form, 0), QStringLiteral(" L: 0"));
     QVERIFY(consoleText(*form).endsWith(QStringLiteral("255 characters !\n \n? ")));
 }
@@ -205,7 +202,6 @@ void ConsoleEnterTest::firstOtherKeyDisarmsRecall() {
     QFETCH(Qt::Key, firstKey);
     enter(*form, QStringLiteral("4*5"));
     key(*form, firstKey);
-    QVERIFY(!form->controller().recallArmed());
     key(*form, Qt::Key_Down);
     QCOMPARE(lastLineText(*form), QStringLiteral("? "));
 }

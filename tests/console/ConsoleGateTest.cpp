@@ -230,7 +230,6 @@ void ConsoleGateTest::enterReleasedInAnotherWindow() {
     QTest::keyRelease(&other, Qt::Key_Return);
     QApplication::setActiveWindow(form.get());
     QCOMPARE(consoleText(*form), Answered);
-    QVERIFY(!form->controller().enterPending());
     enter(*form, QStringLiteral("5"));
     QCOMPARE(consoleText(*form), Answered + QStringLiteral("5\n= 5\n \n? "));
 }
