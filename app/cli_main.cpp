@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // calcorella-cli: the calculator on standard input and output, or on its arguments.
 
-#include "engine/Engine.h"
 #include "format/LocaleSeparators.h"
 #include "identity/Identity.h"
 #include "terminal/CliOptions.h"
@@ -23,21 +22,20 @@ using namespace calcorella;
 constexpr std::string_view ProgramName = "calcorella-cli";
 
 int Run(const CliOptions& options) {
-    DisplaySettings settings = options.settings;
-    ApplyLocaleSeparators(settings);
+    LineSession lines(options.settings);
+    ApplyLocaleSeparators(lines.Settings());
     const LineStyle style =
         ChooseLineStyle(IsTerminal(StandardStream::Output), options.color, std::getenv("NO_COLOR"));
-    const auto engine = std::make_unique<mec::Engine>();
     if (!options.expressions.empty()) {
-        TerminalSession session(*engine, settings, false, style);
+        TerminalSession session(lines, false, style);
         const bool written = RunExpressions(session, options.expressions);
         return SessionExitStatus(written, session.ErrorReported());
     }
     const bool typed = IsTerminal(StandardStream::Input);
     if (typed && IsTerminal(StandardStream::Output)) {
-        return RunInteractive(*engine, settings, style) ? AllEvaluated : ReadWriteFailed;
+        return RunInteractive(lines, style) ? AllEvaluated : ReadWriteFailed;
     }
-    TerminalSession session(*engine, settings, typed, style);
+    TerminalSession session(lines, typed, style);
     const bool ok = RunTerminalSession(session);
     // Someone typing has seen the error reports; a script learns of them from the status.
     return SessionExitStatus(ok, session.ErrorReported() && !typed);

@@ -4,7 +4,7 @@
 // settings, and closing it saves them and ends the program.
 
 #include "app/DeferredIconStyle.h"
-#include "console/MainUnit.h"
+#include "console/MainWindow.h"
 #include "identity/Identity.h"
 
 #include <QApplication>
@@ -115,7 +115,7 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = commandLineAnswer(application)) return *status;
     QApplication::setStyle(new calcorella::DeferredIconStyle(QApplication::style()->name()));
     QApplication::setWindowIcon(windowIcon());
-    TMainForm MainForm;
+    MainWindow MainForm;
     MainForm.show();
     return QApplication::exec();
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "console/ConsoleAccessible.h"
 
+#include "console/ConsoleEdit.h"
 #include "console/ConsoleLines.h"
-#include "console/ConsoleMemo.h"
 
 #include <QFontMetrics>
 #include <QScrollBar>
@@ -15,8 +15,8 @@ namespace calcorella {
 namespace {
 
 QAccessibleInterface* consoleFactory(const QString& className, QObject* object) {
-    if (className != QLatin1String(TConsoleMemo::staticMetaObject.className())) return nullptr;
-    auto* memo = qobject_cast<TConsoleMemo*>(object);
+    if (className != QLatin1String(ConsoleEdit::staticMetaObject.className())) return nullptr;
+    auto* memo = qobject_cast<ConsoleEdit*>(object);
     return memo ? new ConsoleAccessible(memo) : nullptr;
 }
 
@@ -30,11 +30,11 @@ ConsoleAccessibleFactory::ConsoleAccessibleFactory() {
     Q_UNUSED(installed);
 }
 
-ConsoleAccessible::ConsoleAccessible(TConsoleMemo* memo)
+ConsoleAccessible::ConsoleAccessible(ConsoleEdit* memo)
     : QAccessibleWidget(memo, QAccessible::EditableText) {}
 
-TConsoleMemo* ConsoleAccessible::memo() const {
-    return static_cast<TConsoleMemo*>(widget());
+ConsoleEdit* ConsoleAccessible::memo() const {
+    return static_cast<ConsoleEdit*>(widget());
 }
 
 int ConsoleAccessible::clamped(int offset) const {

@@ -7,7 +7,7 @@
 
 #include <QAccessibleWidget>
 
-class TConsoleMemo;
+class ConsoleEdit;
 
 namespace calcorella {
 
@@ -20,7 +20,7 @@ class ConsoleAccessible : public QAccessibleWidget,
                           public QAccessibleTextInterface,
                           public QAccessibleEditableTextInterface {
 public:
-    explicit ConsoleAccessible(TConsoleMemo* memo);
+    explicit ConsoleAccessible(ConsoleEdit* memo);
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::State state() const override;
@@ -47,7 +47,7 @@ public:
     void replaceText(int startOffset, int endOffset, const QString& text) override;
 
 private:
-    TConsoleMemo* memo() const;
+    ConsoleEdit* memo() const;
     int clamped(int offset) const;
 };
 

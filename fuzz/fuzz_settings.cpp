@@ -3,9 +3,9 @@
 // defaults with a prefix of the stored values read over them, in the fixed reading order; and
 // writing the file again loses none of its lines that hold no value.
 
-#include "console/StoredSettings.h"
 #include "settings/ColorRef.h"
 #include "settings/SettingsFile.h"
+#include "settings/StoredSettings.h"
 
 #include <QGuiApplication>
 #include <cstddef>

@@ -5,8 +5,9 @@
 // behind the longest input must stay well under 50 ms: the program prints the long-to-short
 // ratios and the absolute times after the table.
 
+#include "console/ConsoleEdit.h"
 #include "console/ConsoleGate.h"
-#include "console/MainUnit.h"
+#include "console/MainWindow.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -24,38 +25,38 @@ constexpr int ShortInput = 10;
 constexpr int LongestInput = calcorella::MaxInsertedInput;
 
 // Lines of earlier exchanges above a fresh prompt, the caret behind it.
-void fillHistory(TMainForm& form, int lines) {
+void fillHistory(MainWindow& form, int lines) {
     QString text;
     for (int i = 0; i < lines; ++i)
         text += i % 3 == 0 ? QStringLiteral("? %1+2\n").arg(i) : QStringLiteral("= %1\n").arg(i);
-    form.Memo1->setPlainText(text + QStringLiteral("? "));
-    form.Memo1->moveCursor(QTextCursor::End);
+    form.console()->setPlainText(text + QStringLiteral("? "));
+    form.console()->moveCursor(QTextCursor::End);
     QCoreApplication::processEvents();
 }
 
-std::unique_ptr<TMainForm> openForm(int historyLines) {
-    auto form = std::make_unique<TMainForm>();
+std::unique_ptr<MainWindow> openForm(int historyLines) {
+    auto form = std::make_unique<MainWindow>();
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get())) qWarning("the window was not exposed");
     fillHistory(*form, historyLines);
     return form;
 }
 
-void clearInput(TMainForm& form) {
-    QTextCursor cursor = form.Memo1->textCursor();
+void clearInput(MainWindow& form) {
+    QTextCursor cursor = form.console()->textCursor();
     cursor.movePosition(QTextCursor::End);
-    cursor.setPosition(form.InputStart(), QTextCursor::KeepAnchor);
+    cursor.setPosition(form.controller().inputStart(), QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
-    form.Memo1->setTextCursor(cursor);
+    form.console()->setTextCursor(cursor);
 }
 
 // One key press and release with the repaint it causes.
 void TypeCharacter(benchmark::State& state) {
     const auto form = openForm(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        QTest::keyClick(form->Memo1, Qt::Key_5);
+        QTest::keyClick(form->console(), Qt::Key_5);
         QCoreApplication::processEvents();
-        if (form->InputText.size() >= 200) {
+        if (form->controller().inputText().size() >= 200) {
             state.PauseTiming();
             clearInput(*form);
             state.ResumeTiming();
@@ -71,9 +72,9 @@ void Enter(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         if (++entered % 100 == 0) fillHistory(*form, history);
-        QTest::keyClicks(form->Memo1, QStringLiteral("1+2"));
+        QTest::keyClicks(form->console(), QStringLiteral("1+2"));
         state.ResumeTiming();
-        QTest::keyClick(form->Memo1, Qt::Key_Return);
+        QTest::keyClick(form->console(), Qt::Key_Return);
         QCoreApplication::processEvents();
     }
 }
@@ -83,11 +84,12 @@ void Enter(benchmark::State& state) {
 void TypeBehindInput(benchmark::State& state) {
     const auto form = openForm(ShortHistory);
     const QString input = QStringLiteral("1+").repeated(state.range(0) / 2);
-    form->Memo1->undoLevel().programWrite([&form, &input] { form->Memo1->insertPlainText(input); });
+    form->console()->undoLevel().programWrite(
+        [&form, &input] { form->console()->insertPlainText(input); });
     QCoreApplication::processEvents();
     bool digit = true;
     for (auto _ : state) {
-        QTest::keyClick(form->Memo1, digit ? Qt::Key_5 : Qt::Key_Backspace);
+        QTest::keyClick(form->console(), digit ? Qt::Key_5 : Qt::Key_Backspace);
         QCoreApplication::processEvents();
         digit = !digit;
     }

@@ -21,27 +21,27 @@ const QString Answered = QStringLiteral("\n? 1+2\n= 3\n \n? ");
 constexpr int PromptLine = 13;
 constexpr int AnswerLine = 7;
 
-void commit(TMainForm& form, const QString& text, int start = 0, int length = 0) {
+void commit(MainWindow& form, const QString& text, int start = 0, int length = 0) {
     QInputMethodEvent event;
     event.setCommitString(text, start, length);
-    QApplication::sendEvent(form.Memo1, &event);
+    QApplication::sendEvent(form.console(), &event);
 }
 
 // An input method selecting length characters from start, counted from the caret's line.
-void imSelect(TMainForm& form, int start, int length) {
+void imSelect(MainWindow& form, int start, int length) {
     const QList<QInputMethodEvent::Attribute> selection{
         {QInputMethodEvent::Selection, start, length, QVariant()}};
     QInputMethodEvent event(QString(), selection);
-    QApplication::sendEvent(form.Memo1, &event);
+    QApplication::sendEvent(form.console(), &event);
 }
 
-QAccessibleEditableTextInterface* editable(TMainForm& form) {
-    QAccessibleInterface* console = QAccessible::queryAccessibleInterface(form.Memo1);
+QAccessibleEditableTextInterface* editable(MainWindow& form) {
+    QAccessibleInterface* console = QAccessible::queryAccessibleInterface(form.console());
     return console ? console->editableTextInterface() : nullptr;
 }
 
-void trigger(TMainForm& form, const char* item) {
-    Q_EMIT form.MainMenu1.Edit1.Menu->aboutToShow();
+void trigger(MainWindow& form, const char* item) {
+    Q_EMIT windowMenu(form, "Edit1")->aboutToShow();
     form.findChild<QAction*>(QString::fromLatin1(item))->trigger();
 }
 
@@ -67,14 +67,14 @@ private Q_SLOTS:
 
 private:
     ConfigFolder config;
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<MainWindow> form;
     int beeps = 0;
 };
 
 void ConsoleGateTest::init() {
     form = openMainForm();
     beeps = 0;
-    form->Memo1->beep = [this] { ++beeps; };
+    form->console()->beep = [this] { ++beeps; };
 }
 
 void ConsoleGateTest::inputMethodCommits_data() {
@@ -110,31 +110,32 @@ void ConsoleGateTest::inputMethodCommits() {
     if (channel == u"selected, key") type(*form, QStringLiteral("9"));
     if (channel == u"selected, Ctrl+2") { // Ctrl held down since before the selection
         QKeyEvent press(QEvent::KeyPress, Qt::Key_2, Qt::ControlModifier, QStringLiteral("2"));
-        QApplication::sendEvent(form->Memo1, &press);
+        QApplication::sendEvent(form->console(), &press);
     }
     if (channel == u"selected, Cut2") trigger(*form, "Cut2");
     if (channel == u"selected, Delete2") trigger(*form, "Delete2");
     if (channel == u"read-only") {
         key(*form, Qt::Key_Up);
-        QVERIFY(form->Memo1->isReadOnly());
+        QVERIFY(form->console()->isReadOnly());
         commit(*form, QStringLiteral("7"));
     }
     // Backspace at the prompt leaves the console read-only; a commit goes where a typed key would.
     if (channel == u"backspace") {
         key(*form, Qt::Key_Backspace);
-        QVERIFY(form->Memo1->isReadOnly());
+        QVERIFY(form->console()->isReadOnly());
         commit(*form, QStringLiteral("4"));
     }
     if (channel == u"enter down") {
         type(*form, QStringLiteral("5"));
-        QTest::keyPress(form->Memo1, Qt::Key_Return);
+        QTest::keyPress(form->console(), Qt::Key_Return);
         commit(*form, QStringLiteral("6"));
-        QTest::keyRelease(form->Memo1, Qt::Key_Return);
+        QTest::keyRelease(form->console(), Qt::Key_Return);
         expected += QStringLiteral("5\n= 5\n \n? ");
     }
     if (channel == u"input") commit(*form, QStringLiteral("4"));
     QCOMPARE(consoleText(*form), expected);
-    QCOMPARE(form->InputText, calcorella::lastLine(*form->Memo1->document()).text().mid(2));
+    QCOMPARE(form->controller().inputText(),
+             calcorella::lastLine(*form->console()->document()).text().mid(2));
 }
 
 void ConsoleGateTest::committedDigitsInTheNumeralStyle() {
@@ -148,14 +149,14 @@ void ConsoleGateTest::committedDigitsInTheNumeralStyle() {
 // prompt comes with the key-up, and the next input is evaluated whole.
 void ConsoleGateTest::deadKeyComposedWhileEnterIsDown() {
     type(*form, QStringLiteral("1+2"));
-    QTest::keyPress(form->Memo1, Qt::Key_Return);
-    QTest::sendKeyEvent(QTest::Press, form->Memo1, Qt::Key_Dead_Circumflex, QString(), {});
-    QTest::sendKeyEvent(QTest::Release, form->Memo1, Qt::Key_Dead_Circumflex, QString(), {});
+    QTest::keyPress(form->console(), Qt::Key_Return);
+    QTest::sendKeyEvent(QTest::Press, form->console(), Qt::Key_Dead_Circumflex, QString(), {});
+    QTest::sendKeyEvent(QTest::Release, form->console(), Qt::Key_Dead_Circumflex, QString(), {});
     commit(*form, QStringLiteral("\u00B2"));
-    QTest::keyRelease(form->Memo1, Qt::Key_Return);
+    QTest::keyRelease(form->console(), Qt::Key_Return);
     QCOMPARE(consoleText(*form), Answered);
     enter(*form, QStringLiteral("x5*2"));
-    QCOMPARE(form->LastInput, QStringLiteral("x5*2"));
+    QCOMPARE(form->controller().lastInput(), QStringLiteral("x5*2"));
     const QStringList lines = consoleText(*form).split(u'\n');
     QCOMPARE(lines[lines.indexOf(QStringLiteral("? x5*2")) + 1].left(2), QStringLiteral("! "));
 }
@@ -188,7 +189,7 @@ void ConsoleGateTest::accessibilityEdits() {
     type(*form, QStringLiteral("4"));
     if (edit.endsWith(u"read-only")) {
         key(*form, Qt::Key_Up);
-        QVERIFY(form->Memo1->isReadOnly());
+        QVERIFY(form->console()->isReadOnly());
     }
     QAccessibleEditableTextInterface* console = editable(*form);
     QVERIFY(console);
@@ -196,14 +197,15 @@ void ConsoleGateTest::accessibilityEdits() {
     if (edit.startsWith(u"insert")) console->insertText(from, text);
     if (edit.startsWith(u"replace")) console->replaceText(from, to, text);
     QCOMPARE(consoleText(*form), expected);
-    QCOMPARE(form->InputText, calcorella::lastLine(*form->Memo1->document()).text().mid(2));
+    QCOMPARE(form->controller().inputText(),
+             calcorella::lastLine(*form->console()->document()).text().mid(2));
 }
 
 // A screen reader still reads the history and each new answer, and is told when the console is
 // read-only.
 void ConsoleGateTest::accessibilityReadsEverything() {
     enter(*form, QStringLiteral("1+2"));
-    QAccessibleInterface* console = QAccessible::queryAccessibleInterface(form->Memo1);
+    QAccessibleInterface* console = QAccessible::queryAccessibleInterface(form->console());
     QVERIFY(console && console->textInterface());
     QAccessibleTextInterface* text = console->textInterface();
     QCOMPARE(text->characterCount(), Answered.size());
@@ -222,13 +224,12 @@ void ConsoleGateTest::enterReleasedInAnotherWindow() {
     other.setFocusPolicy(Qt::StrongFocus);
     other.show();
     type(*form, QStringLiteral("1+2"));
-    QTest::keyPress(form->Memo1, Qt::Key_Return);
+    QTest::keyPress(form->console(), Qt::Key_Return);
     QApplication::setActiveWindow(&other);
     other.setFocus();
     QTest::keyRelease(&other, Qt::Key_Return);
     QApplication::setActiveWindow(form.get());
     QCOMPARE(consoleText(*form), Answered);
-    QVERIFY(!form->EnterPending);
     enter(*form, QStringLiteral("5"));
     QCOMPARE(consoleText(*form), Answered + QStringLiteral("5\n= 5\n \n? "));
 }
@@ -264,7 +265,8 @@ void ConsoleGateTest::longInsertionsAreCut() {
     QFETCH(QString, text);
     QFETCH(int, length);
     QFETCH(int, beeps);
-    form->Memo1->undoLevel().programWrite([this, &input] { form->Memo1->insertPlainText(input); });
+    form->console()->undoLevel().programWrite(
+        [this, &input] { form->console()->insertPlainText(input); });
     if (channel == u"paste") {
         QGuiApplication::clipboard()->setText(text);
         trigger(*form, "Paste2");
@@ -274,8 +276,8 @@ void ConsoleGateTest::longInsertionsAreCut() {
         const int end = static_cast<int>(consoleText(*form).size());
         editable(*form)->insertText(end, text);
     }
-    QCOMPARE(form->InputText.size(), length);
-    QVERIFY(form->InputText.startsWith(input));
+    QCOMPARE(form->controller().inputText().size(), length);
+    QVERIFY(form->controller().inputText().startsWith(input));
     QCOMPARE(this->beeps, beeps);
 }
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ConsoleInvariants.h"
 
-#include "console/MainUnit.h"
+#include "console/ConsoleEdit.h"
+#include "console/ConsoleStatusBar.h"
+#include "console/MainWindow.h"
 
 #include <QLabel>
 #include <QTextBlock>
@@ -108,14 +110,15 @@ QStringList caretPanelsOnly(const QStringList& stale, const QStringList& fresh) 
 
 } // namespace
 
-ConsoleState observe(const TMainForm& form) {
+ConsoleState observe(const MainWindow& form) {
     ConsoleState state;
-    for (QTextBlock block = form.Memo1->document()->begin(); block.isValid(); block = block.next())
+    for (QTextBlock block = form.console()->document()->begin(); block.isValid();
+         block = block.next())
         state.lines << block.text();
-    const QTextCursor cursor = form.Memo1->textCursor();
+    const QTextCursor cursor = form.console()->textCursor();
     state.selectionStart = cursor.selectionStart();
     state.selectionEnd = cursor.selectionEnd();
-    for (int i = 0; i < 5; ++i) state.panels << form.Panels[std::size_t(i)]->text();
+    for (int i = 0; i < 5; ++i) state.panels << form.statusPanels()->panel(std::size_t(i))->text();
     return state;
 }
 
@@ -129,11 +132,11 @@ QStringList panelsFor(const QStringList& lines, int selectionStart, int selectio
             QStringLiteral(" Ln: %1").arg(caret.line)};
 }
 
-ConsoleInvariants::ConsoleInvariants(const TMainForm& form) : m_before(observe(form)) {}
+ConsoleInvariants::ConsoleInvariants(const MainWindow& form) : m_before(observe(form)) {}
 
 // A step that does not reach the console (a key while another window has the focus) is checked
 // as one that leaves everything as it was.
-std::optional<Violation> ConsoleInvariants::check(const TMainForm& form, const Event& sent) {
+std::optional<Violation> ConsoleInvariants::check(const MainWindow& form, const Event& sent) {
     const ConsoleState now = observe(form);
     Event step = sent;
     if (!reachesConsole(form, sent)) step.action = Action::FocusBack; // nothing may change
@@ -149,10 +152,10 @@ std::optional<Violation> ConsoleInvariants::check(const TMainForm& form, const E
     if (!found && m_enterHeld && !last.isEmpty() && !last.startsWith(Prompt))
         found = violation(QStringLiteral("prompt"),
                           QStringLiteral("the line Enter opened holds %1").arg(quoted(last)));
-    if (!found && form.InputText != lastCountedLine(now.lines).mid(2))
-        found = violation(QStringLiteral("input"),
-                          QStringLiteral("InputText is %1 on the line %2")
-                              .arg(quoted(form.InputText), quoted(lastCountedLine(now.lines))));
+    if (!found && form.controller().inputText() != lastCountedLine(now.lines).mid(2))
+        found = violation(QStringLiteral("input"), QStringLiteral("InputText is %1 on the line %2")
+                                                       .arg(quoted(form.controller().inputText()),
+                                                            quoted(lastCountedLine(now.lines))));
     if (!found) found = checkPanels(now, step);
     if (isMouseDown(step) && step.button == Qt::LeftButton) m_mouseSelecting = true;
     if (step.action == Action::MouseRelease) m_mouseSelecting = false;

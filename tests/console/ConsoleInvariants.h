@@ -25,9 +25,9 @@ struct ConsoleState {
     QStringList panels; // panels 0 to 4 as shown
 };
 
-ConsoleState observe(const TMainForm& form);
+ConsoleState observe(const MainWindow& form);
 
-// Panels 0 to 4 as their formulas give them for this text and selection.
+// panels 0 to 4 as their formulas give them for this text and selection.
 QStringList panelsFor(const QStringList& lines, int selectionStart, int selectionEnd);
 
 struct Violation {
@@ -37,9 +37,9 @@ struct Violation {
 
 class ConsoleInvariants {
 public:
-    explicit ConsoleInvariants(const TMainForm& form);
+    explicit ConsoleInvariants(const MainWindow& form);
 
-    std::optional<Violation> check(const TMainForm& form, const Event& step);
+    std::optional<Violation> check(const MainWindow& form, const Event& step);
 
 private:
     std::optional<Violation> checkHistory(const ConsoleState& now, const Event& step) const;

@@ -43,13 +43,13 @@ struct Reach {
     int selected = 0; // steps after which something was selected
     qsizetype lines = 0;
 
-    void count(const TMainForm& form, const Event& step) {
+    void count(const MainWindow& form, const Event& step) {
         const soak::ConsoleState state = soak::observe(form);
         ++steps;
         if (soak::isEnterKey(step) && state.lines.size() > lines + 1) ++answers;
         lines = state.lines.size();
         mostLines = std::max(mostLines, static_cast<int>(lines));
-        if (form.Memo1->isReadOnly()) ++readOnly;
+        if (form.console()->isReadOnly()) ++readOnly;
         if (state.selectionStart != state.selectionEnd) ++selected;
     }
 };
@@ -102,7 +102,8 @@ std::optional<Failure> replay(const QList<Event>& events, Reach* reach = nullptr
         }
     }
     // The test library remembers pressed buttons from one window to the next.
-    for (const Qt::MouseButton button : held) QTest::mouseRelease(form->Memo1->viewport(), button);
+    for (const Qt::MouseButton button : held)
+        QTest::mouseRelease(form->console()->viewport(), button);
     return failure;
 }
 

@@ -25,7 +25,7 @@ QString terminalLine(const QString& input) {
 }
 
 // The line the window appends below the prompt for input.
-QString windowLine(TMainForm& form, const QString& input) {
+QString windowLine(MainWindow& form, const QString& input) {
     const qsizetype before = consoleText(form).size();
     enter(form, input);
     return consoleText(form).mid(before).section(QLatin1Char('\n'), 1, 1);
@@ -64,8 +64,8 @@ void SeparatorsAgreeTest::numberLinesAgree_data() {
 void SeparatorsAgreeTest::numberLinesAgree() {
     QFETCH(QString, input);
     const auto form = openMainForm();
-    form->Settings.FloatFormat = calcorella::FloatFormatKind::Number;
-    form->Settings.FloatDigits = 2;
+    form->display().FloatFormat = calcorella::FloatFormatKind::Number;
+    form->display().FloatDigits = 2;
     const QString window = windowLine(*form, input);
     QVERIFY2(window.startsWith(QStringLiteral("= ")), qPrintable(window));
     QCOMPARE(terminalLine(input), window);

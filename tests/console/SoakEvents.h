@@ -11,7 +11,7 @@
 #include <Qt>
 #include <cstdint>
 
-class TMainForm;
+class MainWindow;
 
 namespace soak {
 
@@ -80,12 +80,12 @@ QList<Event> generate(std::uint32_t seed, int count);
 QList<Event> steps(const Event& event);
 
 // Performs one step on the window.
-void perform(TMainForm& form, const Event& step);
+void perform(MainWindow& form, const Event& step);
 
 bool isEnterKey(const Event& event);
 
 // Whether the step reaches the console: keys and input methods go to the window that has the
 // focus; mouse buttons, menu items and accessibility clients reach the console wherever it is.
-bool reachesConsole(const TMainForm& form, const Event& step);
+bool reachesConsole(const MainWindow& form, const Event& step);
 
 } // namespace soak

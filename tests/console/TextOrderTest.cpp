@@ -38,7 +38,7 @@ private Q_SLOTS:
 
 private:
     ConfigFolder config;
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 void TextOrderTest::linesReadLeftToRight_data() {
@@ -61,7 +61,7 @@ void TextOrderTest::linesReadLeftToRight() {
     // Typed, or pasted where the keyboard has no key for a character.
     const auto write = [this, &input] {
         if (input.contains(QChar(u'\u202E')))
-            form->Memo1->insertPlainText(input);
+            form->console()->insertPlainText(input);
         else
             type(*form, input);
     };
@@ -69,9 +69,9 @@ void TextOrderTest::linesReadLeftToRight() {
     key(*form, Qt::Key_Return);
     write();
     const QString text = consoleText(*form);
-    for (QTextBlock block = form->Memo1->document()->begin(); block.isValid();
+    for (QTextBlock block = form->console()->document()->begin(); block.isValid();
          block = block.next()) {
-        form->Memo1->document()->documentLayout()->blockBoundingRect(block);
+        form->console()->document()->documentLayout()->blockBoundingRect(block);
         const int at = firstOutOfOrder(block);
         QVERIFY2(at < 0, qPrintable(QStringLiteral("line %1 \"%2\", character %3")
                                         .arg(block.blockNumber())

@@ -4,8 +4,8 @@
 // properties read back with xprop.
 
 #include "WindowTestSupport.h"
-#include "dialogs/AboutU.h"
-#include "dialogs/FormatFormUnit.h"
+#include "dialogs/AboutBox.h"
+#include "dialogs/NumberFormatDialog.h"
 
 #include <QMenuBar>
 #include <QProcess>
@@ -13,6 +13,8 @@
 #include <QTest>
 
 using windowtest::lastLineText;
+using windowtest::menuItem;
+using windowtest::windowMenu;
 
 namespace {
 
@@ -57,21 +59,21 @@ private Q_SLOTS:
     void formatDialogIsAFixedDialogCentredEveryTime();
 
 private:
-    TAboutForm* showAboutBox();
+    AboutBox* showAboutBox();
 
     windowtest::ConfigFolder config;
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 // The window manager gives the activation; the keys xdotool types go where the X focus is.
 void WindowManagerTest::init() {
-    form = std::make_unique<TMainForm>();
+    form = std::make_unique<MainWindow>();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QVERIFY(xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"),
                      QString::number(form->winId())}));
     QTRY_VERIFY(form->isActiveWindow());
-    QTRY_COMPARE(QApplication::focusWidget(), form->Memo1);
+    QTRY_COMPARE(QApplication::focusWidget(), form->console());
 }
 
 void WindowManagerTest::ctrlShiftDigitInsertsSuperscript_data() {
@@ -99,25 +101,25 @@ void WindowManagerTest::tabTypesNothing() {
 
 void WindowManagerTest::escClosingAMenuKeepsTheNextKey() {
     QMenuBar* bar = form->menuBar();
-    const QRect title = bar->actionGeometry(form->MainMenu1.Help1->menuAction());
+    const QRect title = bar->actionGeometry(windowMenu(*form, "Help1")->menuAction());
     QVERIFY(xdotool(at(bar->mapToGlobal(title.center()))
                     << QStringLiteral("click") << QStringLiteral("1")));
-    QTRY_VERIFY(form->MainMenu1.Help1->isVisible());
+    QTRY_VERIFY(windowMenu(*form, "Help1")->isVisible());
     QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
-    QTRY_VERIFY(!form->MainMenu1.Help1->isVisible());
+    QTRY_VERIFY(!windowMenu(*form, "Help1")->isVisible());
     QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("8")}));
     QTRY_COMPARE(lastLineText(*form), QStringLiteral("? 8"));
 }
 
-TAboutForm* WindowManagerTest::showAboutBox() {
-    form->MainMenu1.About1->trigger();
-    TAboutForm* box = form->AboutForm;
+AboutBox* WindowManagerTest::showAboutBox() {
+    menuItem(*form, "About1")->trigger();
+    AboutBox* box = form->aboutBox();
     if (!box || !QTest::qWaitForWindowExposed(box)) return nullptr;
     return QTest::qWaitFor([box] { return box->isActiveWindow(); }) ? box : nullptr;
 }
 
 void WindowManagerTest::aboutBoxTitleStaysEmpty() {
-    QPointer<TAboutForm> box = showAboutBox();
+    QPointer<AboutBox> box = showAboutBox();
     QVERIFY(box);
     const QString title = xprop(*box, QStringLiteral("_NET_WM_NAME"));
     QVERIFY2(title.startsWith(QStringLiteral("_NET_WM_NAME(UTF8_STRING) =")), qPrintable(title));
@@ -128,7 +130,7 @@ void WindowManagerTest::aboutBoxTitleStaysEmpty() {
 // The window manager's move loop takes the activation while it moves the box; the box must
 // follow the mouse and stay open.
 void WindowManagerTest::aboutBoxMovesWhenDragged() {
-    QPointer<TAboutForm> box = showAboutBox();
+    QPointer<AboutBox> box = showAboutBox();
     QVERIFY(box);
     const QPoint start = box->pos();
     const QPoint grip = box->mapToGlobal(QPoint(box->width() - 4, 4));
@@ -150,7 +152,7 @@ void WindowManagerTest::aboutBoxMovesWhenDragged() {
 // A fixed-size dialog with no minimise or maximise, centred over the main window at every
 // opening, the first included.
 void WindowManagerTest::formatDialogIsAFixedDialogCentredEveryTime() {
-    TFormatForm* dialog = form->FormatForm;
+    NumberFormatDialog* dialog = form->formatDialog();
     for (int opening = 1; opening <= 2; ++opening) {
         dialog->open();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
@@ -168,7 +170,7 @@ void WindowManagerTest::formatDialogIsAFixedDialogCentredEveryTime() {
         const QString actions = xprop(*dialog, QStringLiteral("_NET_WM_ALLOWED_ACTIONS"));
         QVERIFY2(!actions.contains(QStringLiteral("MAXIMIZE")), qPrintable(actions));
         QVERIFY2(!actions.contains(QStringLiteral("_NET_WM_ACTION_RESIZE")), qPrintable(actions));
-        dialog->Button2->click();
+        dialog->cancelButton->click();
         QTRY_VERIFY(form->isActiveWindow());
     }
 }

@@ -4,8 +4,10 @@
 // Shared by the window's test programs: a settings folder of the suite's own, a shown and
 // active main window, and short ways to read the console and drive it with keys and clicks.
 
+#include "console/ConsoleEdit.h"
 #include "console/ConsoleLines.h"
-#include "console/MainUnit.h"
+#include "console/ConsoleStatusBar.h"
+#include "console/MainWindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -28,59 +30,72 @@ private:
 };
 
 // A main window as the program shows it: visible, active, the console focused.
-inline std::unique_ptr<TMainForm> openMainForm() {
-    auto form = std::make_unique<TMainForm>();
+inline std::unique_ptr<MainWindow> openMainForm() {
+    auto form = std::make_unique<MainWindow>();
     form->show();
     QApplication::setActiveWindow(form.get());
     if (!QTest::qWaitForWindowActive(form.get())) qWarning("the main window did not activate");
     return form;
 }
 
-inline QString consoleText(const TMainForm& form) {
-    return form.Memo1->toPlainText();
+// An item or a separator of the menus, by its object name.
+inline QAction* menuItem(const MainWindow& form, const char* name) {
+    auto* item = form.findChild<QAction*>(QString::fromLatin1(name));
+    if (!item) qFatal("no menu item %s", name);
+    return item;
 }
 
-inline QString lastLineText(const TMainForm& form) {
-    return calcorella::lastLine(*form.Memo1->document()).text();
+inline QMenu* windowMenu(const MainWindow& form, const char* name) {
+    auto* menu = form.findChild<QMenu*>(QString::fromLatin1(name));
+    if (!menu) qFatal("no menu %s", name);
+    return menu;
 }
 
-inline int caretPosition(const TMainForm& form) {
-    return form.Memo1->textCursor().position();
+inline QString consoleText(const MainWindow& form) {
+    return form.console()->toPlainText();
 }
 
-inline QString panel(const TMainForm& form, int index) {
-    return form.Panels[static_cast<std::size_t>(index)]->text();
+inline QString lastLineText(const MainWindow& form) {
+    return calcorella::lastLine(*form.console()->document()).text();
 }
 
-inline void type(TMainForm& form, const QString& text) {
-    QTest::keyClicks(form.Memo1, text);
+inline int caretPosition(const MainWindow& form) {
+    return form.console()->textCursor().position();
 }
 
-inline void key(TMainForm& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(form.Memo1, key, modifiers);
+inline QString panel(const MainWindow& form, int index) {
+    return form.statusPanels()->panel(static_cast<std::size_t>(index))->text();
+}
+
+inline void type(MainWindow& form, const QString& text) {
+    QTest::keyClicks(form.console(), text);
+}
+
+inline void key(MainWindow& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(form.console(), key, modifiers);
 }
 
 // Types text behind the prompt and presses Enter.
-inline void enter(TMainForm& form, const QString& text) {
+inline void enter(MainWindow& form, const QString& text) {
     type(form, text);
     key(form, Qt::Key_Return);
 }
 
 // The point of the console's view where a click puts the caret at offset.
-inline QPoint pointAt(const TMainForm& form, int offset) {
-    QTextCursor cursor(form.Memo1->document());
+inline QPoint pointAt(const MainWindow& form, int offset) {
+    QTextCursor cursor(form.console()->document());
     cursor.setPosition(offset);
-    return form.Memo1->cursorRect(cursor).center();
+    return form.console()->cursorRect(cursor).center();
 }
 
 // Places the caret, as the control does, where the mouse clicks at offset.
-inline void clickAt(TMainForm& form, int offset) {
-    QTest::mouseClick(form.Memo1->viewport(), Qt::LeftButton, Qt::NoModifier,
+inline void clickAt(MainWindow& form, int offset) {
+    QTest::mouseClick(form.console()->viewport(), Qt::LeftButton, Qt::NoModifier,
                       pointAt(form, offset));
 }
 
 // Selects count characters from the caret to the left, as Shift+Left does.
-inline void selectLeft(TMainForm& form, int count) {
+inline void selectLeft(MainWindow& form, int count) {
     for (int i = 0; i < count; ++i) key(form, Qt::Key_Left, Qt::ShiftModifier);
 }
 

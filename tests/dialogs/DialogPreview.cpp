@@ -4,9 +4,9 @@
 //   dialog-preview about [DPI]   the About box laid out for DPI (default: the screen's)
 //   dialog-preview font          the console font dialog
 
-#include "dialogs/AboutU.h"
+#include "dialogs/AboutBox.h"
 #include "dialogs/ConsoleLookDialogs.h"
-#include "dialogs/FormatFormUnit.h"
+#include "dialogs/NumberFormatDialog.h"
 #include "format/DisplaySettings.h"
 
 #include <QApplication>
@@ -19,7 +19,7 @@ int main(int argc, char* argv[]) {
     if (which == u"about") {
         const qreal dpi = args.size() > 2 ? args.at(2).toDouble()
                                           : QGuiApplication::primaryScreen()->logicalDotsPerInch();
-        auto* box = new TAboutForm(QStringLiteral("https://quorvanthesoft.example/"), dpi);
+        auto* box = new AboutBox(QStringLiteral("https://quorvanthesoft.example/"), dpi);
         // Deactivation would close it at once on a desktop without a window manager.
         box->setAttribute(Qt::WA_DeleteOnClose, false);
         box->show();
@@ -30,7 +30,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     calcorella::DisplaySettings settings;
-    TFormatForm form(settings);
+    NumberFormatDialog form(settings);
     form.show();
     return QApplication::exec();
 }

@@ -16,7 +16,7 @@ ALLOWED = {
     "engine": {"engine"},
     "format": {"engine", "format"},
     "terminal": {"engine", "format", "terminal", "identity"},
-    "settings": {"settings", "identity"},
+    "settings": {"engine", "format", "settings", "identity"},
     "dialogs": {"engine", "format", "dialogs", "identity"},
     "console": {"engine", "format", "settings", "dialogs", "console", "identity"},
 }
@@ -58,14 +58,14 @@ def self_test():
         "engine/A.cpp": '#include "format/ValueFormat.h"\n',
         "format/B.h": "#include <QString>\n",
         "terminal/C.cpp": '#include "settings/SettingsStore.h"\n',
-        "settings/D.cpp": '#include "console/MainUnit.h"\n',
+        "settings/D.cpp": '#include "console/MainWindow.h"\n',
         "dialogs/E.cpp": '#  include "console/ConsoleLines.h"\n',
         "console/F.cpp": '#include "app/DeferredIconStyle.h"\n',
     }
     right = {
         "console/G.cpp": '#include "settings/SettingsStore.h"\n#include <QWidget>\n',
         "terminal/H.cpp": '#include "format/ValueFormat.h"\n#include <string>\n',
-        "app/I.cpp": '#include "console/MainUnit.h"\n',
+        "app/I.cpp": '#include "console/MainWindow.h"\n',
     }
     with tempfile.TemporaryDirectory() as scratch:
         for name, text in {**wrong, **right}.items():

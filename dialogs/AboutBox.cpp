@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/AboutU.h"
+#include "dialogs/AboutBox.h"
 
 #include "dialogs/EmptyTitle.h"
 #include "dialogs/ShellOpen.h"
@@ -38,7 +38,7 @@ constexpr int DefaultIconSize = 32;
 
 } // namespace
 
-TAboutForm::TAboutForm(const QString& webAddress, qreal dotsPerInch, QWidget* parent)
+AboutBox::AboutBox(const QString& webAddress, qreal dotsPerInch, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowStaysOnTopHint),
@@ -46,89 +46,89 @@ TAboutForm::TAboutForm(const QString& webAddress, qreal dotsPerInch, QWidget* pa
           QWindow* window = windowHandle();
           return window && window->startSystemMove();
       }),
-      Label1(new QLabel(this)), Label2(new QLabel(this)), Label3(new QLabel(this)),
+      titleLabel(new QLabel(this)), linkLabel(new QLabel(this)), dateLabel(new QLabel(this)),
       m_webAddress(webAddress), m_dotsPerInch(dotsPerInch),
       m_appIcon(QStringLiteral(":/icons/calcorella.svg")) {
     setObjectName(QStringLiteral("AboutForm"));
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label3->setObjectName(QStringLiteral("Label3"));
+    titleLabel->setObjectName(QStringLiteral("Label1"));
+    linkLabel->setObjectName(QStringLiteral("Label2"));
+    dateLabel->setObjectName(QStringLiteral("Label3"));
     setAttribute(Qt::WA_DeleteOnClose);
     // Moves without a button tell that a move handed to the system is over.
     setMouseTracking(true);
-    FormCreate();
+    layOut();
     keepTitleEmpty();
     if (const QScreen* shown = screen())
         move(shown->availableGeometry().center() - rect().center());
 }
 
-int TAboutForm::scaled(int designPixels) const {
+int AboutBox::scaled(int designPixels) const {
     return qRound(designPixels * m_dotsPerInch / DesignDotsPerInch);
 }
 
-int TAboutForm::iconX() const {
+int AboutBox::iconX() const {
     return qRound(m_dotsPerInch) * 16 / DesignDotsPerInch;
 }
 
-int TAboutForm::iconSize() const {
+int AboutBox::iconSize() const {
     return scaled(DefaultIconSize);
 }
 
-void TAboutForm::FormCreate() {
+void AboutBox::layOut() {
     setWindowTitle(QString());
-    Label1->setText(aboutTitleText());
-    Label2->setText(AboutLinkText);
-    Label3->setText(buildDateText());
+    titleLabel->setText(aboutTitleText());
+    linkLabel->setText(AboutLinkText);
+    dateLabel->setText(buildDateText());
 
-    QPalette purple = Label2->palette();
+    QPalette purple = linkLabel->palette();
     purple.setColor(QPalette::WindowText, QColor(128, 0, 128));
-    Label2->setPalette(purple);
-    QPalette navy = Label3->palette();
+    linkLabel->setPalette(purple);
+    QPalette navy = dateLabel->palette();
     navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    Label3->setPalette(navy);
-    Label2->setCursor(Qt::PointingHandCursor);
-    Label2->installEventFilter(this);
+    dateLabel->setPalette(navy);
+    linkLabel->setCursor(Qt::PointingHandCursor);
+    linkLabel->installEventFilter(this);
 
     QFont font;
     font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
     font.setPixelSize(scaled(DesignFontPixels));
     setFont(font);
-    for (QLabel* label : {Label1, Label2, Label3}) label->adjustSize();
+    for (QLabel* label : {titleLabel, linkLabel, dateLabel}) label->adjustSize();
 
     const int left = scaled(64);
-    Label1->move(left, scaled(16));
-    Label2->move(left, Label1->geometry().bottom() + 1 + scaled(16));
-    Label3->move(left, Label2->geometry().bottom() + 1 + scaled(32));
+    titleLabel->move(left, scaled(16));
+    linkLabel->move(left, titleLabel->geometry().bottom() + 1 + scaled(16));
+    dateLabel->move(left, linkLabel->geometry().bottom() + 1 + scaled(32));
 
-    const int widest = std::max({Label1->width(), Label2->width(), Label3->width()});
-    const int heights = Label1->height() + Label2->height() + Label3->height();
+    const int widest = std::max({titleLabel->width(), linkLabel->width(), dateLabel->width()});
+    const int heights = titleLabel->height() + linkLabel->height() + dateLabel->height();
     setFixedSize(scaled(96) + widest, scaled(96) + heights);
 
-    MakerIcon = QIcon(QStringLiteral(":/icons/quorvanthesoft.svg"));
+    m_makerIcon = QIcon(QStringLiteral(":/icons/quorvanthesoft.svg"));
 }
 
-void TAboutForm::keepTitleEmpty() {
+void AboutBox::keepTitleEmpty() {
     create();
     calcorella::showNoTitle(*windowHandle());
 }
 
-void TAboutForm::paintEvent(QPaintEvent*) {
-    FormPaint();
+void AboutBox::paintEvent(QPaintEvent*) {
+    paintIcons();
 }
 
-void TAboutForm::FormPaint() {
+void AboutBox::paintIcons() {
     QPainter painter(this);
     const int x = iconX();
     const int size = iconSize();
-    m_appIcon.paint(&painter, QRect(x, Label1->y(), size, size));
-    MakerIcon.paint(&painter, QRect(x, Label2->y(), size, size));
+    m_appIcon.paint(&painter, QRect(x, titleLabel->y(), size, size));
+    m_makerIcon.paint(&painter, QRect(x, linkLabel->y(), size, size));
 }
 
-void TAboutForm::mousePressEvent(QMouseEvent* event) {
-    FormMouseDown(*event);
+void AboutBox::mousePressEvent(QMouseEvent* event) {
+    startMoveAt(*event);
 }
 
-void TAboutForm::FormMouseDown(const QMouseEvent& event) {
+void AboutBox::startMoveAt(const QMouseEvent& event) {
     // Presses on the labels propagate here too; only the background moves the box.
     if (event.button() != Qt::LeftButton || childAt(event.position().toPoint())) return;
     m_move = Move::System;
@@ -137,7 +137,7 @@ void TAboutForm::FormMouseDown(const QMouseEvent& event) {
     m_grabOffset = event.globalPosition().toPoint() - pos();
 }
 
-void TAboutForm::mouseMoveEvent(QMouseEvent* event) {
+void AboutBox::mouseMoveEvent(QMouseEvent* event) {
     if (m_move == Move::Own) {
         move(event->globalPosition().toPoint() - m_grabOffset);
         return;
@@ -152,26 +152,27 @@ void TAboutForm::mouseMoveEvent(QMouseEvent* event) {
 
 // The system's move may begin only after the button came up here; it is over when the box is
 // active again.
-void TAboutForm::mouseReleaseEvent(QMouseEvent* event) {
+void AboutBox::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && m_move == Move::Own) m_move = Move::None;
 }
 
-bool TAboutForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != Label2) return QWidget::eventFilter(watched, event);
+bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != linkLabel) return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::MouseButtonPress) return true;
     if (event->type() != QEvent::MouseButtonRelease) return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() == Qt::LeftButton && Label2->rect().contains(mouse->position().toPoint())) {
-        Label2Click();
+    if (mouse->button() == Qt::LeftButton &&
+        linkLabel->rect().contains(mouse->position().toPoint())) {
+        openWebPage();
     }
     return true;
 }
 
-void TAboutForm::Label2Click() {
+void AboutBox::openWebPage() {
     calcorella::openWebAddress(m_webAddress);
 }
 
-void TAboutForm::changeEvent(QEvent* event) {
+void AboutBox::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange) activationChanged();
 }
@@ -179,7 +180,7 @@ void TAboutForm::changeEvent(QEvent* event) {
 // Some window managers take the activation away while they move a window for it, and give it
 // back when the move is over; that deactivation is no reason to close, unless another window
 // of the program took the activation.
-void TAboutForm::activationChanged() {
+void AboutBox::activationChanged() {
     if (isActiveWindow()) {
         m_move = Move::None;
         return;

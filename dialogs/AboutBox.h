@@ -11,12 +11,12 @@
 
 class QLabel;
 
-class TAboutForm : public QWidget {
+class AboutBox : public QWidget {
     Q_OBJECT
 
 public:
     // dotsPerInch: the density to lay out for, e.g. the screen's logicalDotsPerInch().
-    TAboutForm(const QString& webAddress, qreal dotsPerInch, QWidget* parent = nullptr);
+    AboutBox(const QString& webAddress, qreal dotsPerInch, QWidget* parent = nullptr);
 
     // Left edge of both icons, in the box's own pixels.
     int iconX() const;
@@ -27,9 +27,9 @@ public:
     // replaceable so that tests can see the request.
     std::function<bool()> startMove;
 
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
+    QLabel* titleLabel;
+    QLabel* linkLabel;
+    QLabel* dateLabel;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -40,18 +40,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FormCreate();
-    void FormPaint();
-    void FormMouseDown(const QMouseEvent& event);
+    void layOut();
+    void paintIcons();
+    void startMoveAt(const QMouseEvent& event);
     void keepTitleEmpty();
     void activationChanged();
-    void Label2Click();
+    void openWebPage();
     int scaled(int designPixels) const;
 
     QString m_webAddress;
     qreal m_dotsPerInch;
     QIcon m_appIcon;
-    QIcon MakerIcon;
+    QIcon m_makerIcon;
 
     // A move the box started itself: handed to the system, or done by the box where the system
     // refused it.

@@ -15,11 +15,11 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-class TFormatForm : public QDialog {
+class NumberFormatDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TFormatForm(calcorella::DisplaySettings& settings, QWidget* parent = nullptr);
+    explicit NumberFormatDialog(calcorella::DisplaySettings& settings, QWidget* parent = nullptr);
 
     // Selects the three list positions as the program does: no rule runs, nothing is stored.
     void selectPositions(int format, int precision, int digits);
@@ -27,16 +27,16 @@ public:
     // The system's default beep; replaceable so that tests can count beeps.
     std::function<void()> beep;
 
-    QFrame* Bevel1;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QComboBox* ComboBox1;
-    QComboBox* ComboBox2;
-    QComboBox* ComboBox3;
-    QPushButton* Button1;
-    QPushButton* Button2;
-    QPushButton* Button3;
+    QFrame* frame;
+    QLabel* formatLabel;
+    QLabel* precisionLabel;
+    QLabel* digitsLabel;
+    QComboBox* formatList;
+    QComboBox* precisionList;
+    QComboBox* digitsList;
+    QPushButton* okButton;
+    QPushButton* cancelButton;
+    QPushButton* defaultButton;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -46,12 +46,11 @@ private:
     void applyFonts();
     void centreOverParent();
     std::array<QLabel*, 3> labels() const;
-    void FormCreate();
-    void ComboBox1Change();
-    void ComboBox3Change();
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
+    void fillLists();
+    void formatChosen();
+    void digitsChosen();
+    void storeChoice();
+    void restoreDefaults();
 
     calcorella::DisplaySettings& m_settings;
     bool m_fontsApplied = false;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "console/ConsoleMemo.h"
+#include "console/ConsoleEdit.h"
 
 #include "console/ConsoleAccessible.h"
 #include "console/ConsoleLines.h"
@@ -34,21 +34,21 @@ bool isTab(const QKeyEvent& event) {
 
 } // namespace
 
-TConsoleMemo::TConsoleMemo(ConsoleEvents& events, QWidget* parent)
+ConsoleEdit::ConsoleEdit(ConsoleEvents& events, QWidget* parent)
     : QPlainTextEdit(parent), beep([] { QApplication::beep(); }), m_events(events), m_undo(*this),
       m_gate(*this) {}
 
-void TConsoleMemo::setConsoleReadOnly(bool readOnly) {
+void ConsoleEdit::setConsoleReadOnly(bool readOnly) {
     if (readOnly == isReadOnly()) return;
     setReadOnly(readOnly);
     if (readOnly) setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
-void TConsoleMemo::setMenuShortcuts(QList<QKeySequence> keys) {
+void ConsoleEdit::setMenuShortcuts(QList<QKeySequence> keys) {
     m_menuKeys = std::move(keys);
 }
 
-bool TConsoleMemo::event(QEvent* event) {
+bool ConsoleEdit::event(QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (m_menuKeys.contains(QKeySequence(key->keyCombination()))) {
@@ -62,7 +62,7 @@ bool TConsoleMemo::event(QEvent* event) {
 // What the control gets after the handlers: the character as they left it; Enter as a plain
 // line break whatever the modifiers (no line separators inside a line); Backspace deleting one
 // character, never a whole word, so that it cannot reach into the prompt.
-QKeyEvent TConsoleMemo::controlKeyEvent(const QKeyEvent& event, int key) {
+QKeyEvent ConsoleEdit::controlKeyEvent(const QKeyEvent& event, int key) {
     if (key == vk::Return)
         return QKeyEvent(event.type(), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
                          event.isAutoRepeat(), event.count());
@@ -70,7 +70,7 @@ QKeyEvent TConsoleMemo::controlKeyEvent(const QKeyEvent& event, int key) {
         return QKeyEvent(event.type(), Qt::Key_Backspace, Qt::NoModifier, QString(),
                          event.isAutoRepeat(), event.count());
     QString text = typesNoCharacter(event.modifiers()) ? QString() : event.text();
-    for (QChar& c : text) m_events.Memo1KeyPress(c);
+    for (QChar& c : text) m_events.typedCharacter(c);
     return QKeyEvent(event.type(), event.key(), event.modifiers(), text, event.isAutoRepeat(),
                      event.count());
 }
@@ -78,7 +78,7 @@ QKeyEvent TConsoleMemo::controlKeyEvent(const QKeyEvent& event, int key) {
 // What a key may change: the selection, or the caret's place, and for Backspace the character
 // before it; keys that delete forward stay on the caret's line. Enter's line break only opens
 // the line for the next prompt.
-bool TConsoleMemo::keyMayEdit(int key) const {
+bool ConsoleEdit::keyMayEdit(int key) const {
     if (key == vk::Return) return m_gate.opensLine();
     const QTextCursor cursor = textCursor();
     const int back = key == vk::Back && !cursor.hasSelection() ? 1 : 0;
@@ -86,10 +86,10 @@ bool TConsoleMemo::keyMayEdit(int key) const {
 }
 
 // A key the gate refuses acts as in a read-only console: it still moves the caret and selects.
-void TConsoleMemo::keyPressEvent(QKeyEvent* event) {
+void ConsoleEdit::keyPressEvent(QKeyEvent* event) {
     int key = vk::fromKeyEvent(*event);
     if (key == vk::Return) m_enterDown = true;
-    m_events.Memo1KeyDown(key, event->modifiers());
+    m_events.keyDown(key, event->modifiers());
     // The console has one level of undo and no redo key. It is the window's only control that
     // takes the focus, and Tab types no character into it.
     if (key == vk::None || event->matches(QKeySequence::Redo) || isTab(*event)) {
@@ -101,53 +101,53 @@ void TConsoleMemo::keyPressEvent(QKeyEvent* event) {
     if (refused) setConsoleReadOnly(true);
     QPlainTextEdit::keyPressEvent(&forwarded);
     if (refused) setConsoleReadOnly(false);
-    m_events.Memo1KeyActed(key);
+    m_events.keyActed(key);
     event->setAccepted(forwarded.isAccepted());
 }
 
 // A held key repeats its key-down only; the key-up comes once, when it is released.
-void TConsoleMemo::keyReleaseEvent(QKeyEvent* event) {
+void ConsoleEdit::keyReleaseEvent(QKeyEvent* event) {
     QPlainTextEdit::keyReleaseEvent(event);
     if (event->isAutoRepeat()) return;
     const int key = vk::fromKeyEvent(*event);
     if (key == vk::Return) m_enterDown = false;
-    m_events.Memo1KeyUp(key, event->modifiers());
+    m_events.keyUp(key, event->modifiers());
 }
 
 // An Enter released while another window has the focus never comes back as a key-up: the
 // console settles it as released now, so that the next prompt is written.
-void TConsoleMemo::focusOutEvent(QFocusEvent* event) {
+void ConsoleEdit::focusOutEvent(QFocusEvent* event) {
     QPlainTextEdit::focusOutEvent(event);
     if (!m_enterDown) return;
     m_enterDown = false;
-    m_events.Memo1KeyUp(vk::Return, Qt::NoModifier);
+    m_events.keyUp(vk::Return, Qt::NoModifier);
 }
 
-void TConsoleMemo::mousePressEvent(QMouseEvent* event) {
+void ConsoleEdit::mousePressEvent(QMouseEvent* event) {
     QPlainTextEdit::mousePressEvent(event);
-    m_events.Memo1MouseDown(event->button());
+    m_events.mouseDown(event->button());
 }
 
-void TConsoleMemo::mouseDoubleClickEvent(QMouseEvent* event) {
+void ConsoleEdit::mouseDoubleClickEvent(QMouseEvent* event) {
     QPlainTextEdit::mouseDoubleClickEvent(event);
-    m_events.Memo1MouseDown(event->button());
+    m_events.mouseDown(event->button());
 }
 
-void TConsoleMemo::mouseMoveEvent(QMouseEvent* event) {
+void ConsoleEdit::mouseMoveEvent(QMouseEvent* event) {
     QPlainTextEdit::mouseMoveEvent(event);
-    m_events.Memo1MouseMove();
+    m_events.mouseMove();
 }
 
 // The middle button's paste of the selection clipboard would write wherever it is released,
 // the history included, so the console leaves it out.
-void TConsoleMemo::mouseReleaseEvent(QMouseEvent* event) {
+void ConsoleEdit::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::MiddleButton) QPlainTextEdit::mouseReleaseEvent(event);
-    m_events.Memo1MouseUp();
+    m_events.mouseUp();
 }
 
 // The console has no zoom: the wheel with Ctrl scrolls as the wheel alone does. (The control
 // would zoom its font while read-only, and the zoomed size would be stored at close.)
-void TConsoleMemo::wheelEvent(QWheelEvent* event) {
+void ConsoleEdit::wheelEvent(QWheelEvent* event) {
     if (!(event->modifiers() & Qt::ControlModifier)) {
         QPlainTextEdit::wheelEvent(event);
         return;
@@ -160,12 +160,12 @@ void TConsoleMemo::wheelEvent(QWheelEvent* event) {
     event->setAccepted(plain.isAccepted());
 }
 
-void TConsoleMemo::contextMenuEvent(QContextMenuEvent* event) {
-    m_events.PopupMenu1Popup(event->globalPos());
+void ConsoleEdit::contextMenuEvent(QContextMenuEvent* event) {
+    Q_EMIT contextMenuRequested(event->globalPos());
 }
 
 // Pastes and drops replace the selection, or go in at the caret.
-void TConsoleMemo::insertFromMimeData(const QMimeData* source) {
+void ConsoleEdit::insertFromMimeData(const QMimeData* source) {
     const QTextCursor cursor = textCursor();
     if (!m_gate.allows(cursor.selectionStart(), cursor.selectionEnd())) return;
     QMimeData line;
@@ -175,7 +175,7 @@ void TConsoleMemo::insertFromMimeData(const QMimeData* source) {
 
 // An input method's event that brings text first removes the selection, then replaces the
 // characters its replacement range gives, counted from the caret left there.
-bool TConsoleMemo::commitMayEdit(const QInputMethodEvent& event) const {
+bool ConsoleEdit::commitMayEdit(const QInputMethodEvent& event) const {
     const QTextCursor cursor = textCursor();
     const int from = cursor.selectionStart();
     const int to = cursor.selectionEnd();
@@ -187,7 +187,7 @@ bool TConsoleMemo::commitMayEdit(const QInputMethodEvent& event) const {
 
 // Composition shown where nothing can be written would only be lost: it is taken away, and the
 // input method starts again.
-void TConsoleMemo::dropPreedit() {
+void ConsoleEdit::dropPreedit() {
     QTextLayout* layout = textCursor().block().layout();
     if (layout && !layout->preeditAreaText().isEmpty()) {
         layout->setPreeditArea(-1, QString());
@@ -198,7 +198,7 @@ void TConsoleMemo::dropPreedit() {
 
 // Committed text is typed text: one line, its digits in the numeral style, and only where the
 // gate allows. Events that only move the caret or the selection pass as they are.
-void TConsoleMemo::inputMethodEvent(QInputMethodEvent* event) {
+void ConsoleEdit::inputMethodEvent(QInputMethodEvent* event) {
     const QTextLayout* layout = textCursor().block().layout();
     const QString shown = layout ? layout->preeditAreaText() : QString();
     const bool bringsText = !event->commitString().isEmpty() || event->replacementLength() > 0 ||
@@ -215,7 +215,7 @@ void TConsoleMemo::inputMethodEvent(QInputMethodEvent* event) {
     QPlainTextEdit::inputMethodEvent(&typed);
 }
 
-bool TConsoleMemo::editInput(int from, int to, const QString& text) {
+bool ConsoleEdit::editInput(int from, int to, const QString& text) {
     if (from > to) std::swap(from, to);
     if (!m_gate.allows(from, to)) return false;
     QTextCursor cursor(document());
@@ -225,7 +225,7 @@ bool TConsoleMemo::editInput(int from, int to, const QString& text) {
     return true;
 }
 
-bool TConsoleMemo::cutSelection() {
+bool ConsoleEdit::cutSelection() {
     const QTextCursor cursor = textCursor();
     if (!cursor.hasSelection() || !m_gate.allows(cursor.selectionStart(), cursor.selectionEnd()))
         return false;
@@ -233,7 +233,7 @@ bool TConsoleMemo::cutSelection() {
     return true;
 }
 
-bool TConsoleMemo::deleteSelection() {
+bool ConsoleEdit::deleteSelection() {
     QTextCursor cursor = textCursor();
     if (!m_gate.allows(cursor.selectionStart(), cursor.selectionEnd())) return false;
     cursor.removeSelectedText();
@@ -241,7 +241,7 @@ bool TConsoleMemo::deleteSelection() {
     return true;
 }
 
-bool TConsoleMemo::insertSymbol(const QString& symbol) {
+bool ConsoleEdit::insertSymbol(const QString& symbol) {
     const QTextCursor cursor = textCursor();
     if (!m_gate.allows(cursor.selectionStart(), cursor.selectionEnd())) return false;
     m_undo.programWrite([this, &symbol] { insertPlainText(symbol); });
@@ -250,12 +250,12 @@ bool TConsoleMemo::insertSymbol(const QString& symbol) {
 
 // The input may grow to the bound by one insertion and no further; what is cut off is signalled
 // with a beep.
-QString TConsoleMemo::admitted(const QString& text, int replaced, bool typed) {
+QString ConsoleEdit::admitted(const QString& text, int replaced, bool typed) {
     const int input = calcorella::textLength(*document()) - m_gate.inputStart();
     const int room = std::max(calcorella::MaxInsertedInput - (input - replaced), 0);
     QString line = calcorella::oneLine(QStringView(text).left(2 * qsizetype(room) + 2));
     if (typed) {
-        for (QChar& c : line) m_events.Memo1KeyPress(c);
+        for (QChar& c : line) m_events.typedCharacter(c);
     }
     if (line.size() <= room) return line;
     beep();

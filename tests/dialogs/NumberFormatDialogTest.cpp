@@ -2,7 +2,7 @@
 // The number-format dialog: its lists, the format rule, the digits limit with its beep, and what
 // Ok, Cancel, Default and the close box store. Lists are driven with the keyboard, as a user does.
 
-#include "dialogs/FormatFormUnit.h"
+#include "dialogs/NumberFormatDialog.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -31,9 +31,9 @@ struct Positions {
     int digits;
 };
 
-Positions shown(const TFormatForm& form) {
-    return {form.ComboBox1->currentIndex(), form.ComboBox2->currentIndex(),
-            form.ComboBox3->currentIndex()};
+Positions shown(const NumberFormatDialog& form) {
+    return {form.formatList->currentIndex(), form.precisionList->currentIndex(),
+            form.digitsList->currentIndex()};
 }
 
 Positions stored(const DisplaySettings& settings) {
@@ -52,7 +52,7 @@ char* toString(const Positions& p) {
 // A dialog opened the way the Format command opens it, with a beep counter in place of the beep.
 struct OpenDialog {
     DisplaySettings settings;
-    TFormatForm form{settings};
+    NumberFormatDialog form{settings};
     int beeps = 0;
 
     explicit OpenDialog(Positions start = {0, 15, 22}) {
@@ -68,7 +68,7 @@ struct OpenDialog {
 
 } // namespace
 
-class FormatFormTest : public QObject {
+class NumberFormatDialogTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -93,62 +93,62 @@ private Q_SLOTS:
     void escClosesNothing();
 };
 
-void FormatFormTest::designedLayout() {
+void NumberFormatDialogTest::designedLayout() {
     DisplaySettings settings;
-    TFormatForm form(settings);
+    NumberFormatDialog form(settings);
     form.show(); // fonts and label widths are set when the dialog is first shown
     QCOMPARE(form.windowTitle(), QStringLiteral("Format of Floting-Point Numbers"));
     QCOMPARE(form.size(), QSize(250, 173));
     QCOMPARE(form.minimumSize(), form.maximumSize());
-    QCOMPARE(form.Bevel1->geometry(), QRect(8, 8, 234, 114));
-    QCOMPARE(form.ComboBox1->geometry(), QRect(80, 18, 145, 24));
-    QCOMPARE(form.ComboBox2->geometry(), QRect(80, 48, 145, 24));
-    QCOMPARE(form.ComboBox3->geometry(), QRect(80, 78, 145, 24));
-    QCOMPARE(form.Button1->geometry(), QRect(8, 128, 75, 25));
-    QCOMPARE(form.Button2->geometry(), QRect(88, 128, 75, 25));
-    QCOMPARE(form.Button3->geometry(), QRect(168, 128, 75, 25));
-    for (QLabel* label : {form.Label1, form.Label2, form.Label3}) {
+    QCOMPARE(form.frame->geometry(), QRect(8, 8, 234, 114));
+    QCOMPARE(form.formatList->geometry(), QRect(80, 18, 145, 24));
+    QCOMPARE(form.precisionList->geometry(), QRect(80, 48, 145, 24));
+    QCOMPARE(form.digitsList->geometry(), QRect(80, 78, 145, 24));
+    QCOMPARE(form.okButton->geometry(), QRect(8, 128, 75, 25));
+    QCOMPARE(form.cancelButton->geometry(), QRect(88, 128, 75, 25));
+    QCOMPARE(form.defaultButton->geometry(), QRect(168, 128, 75, 25));
+    for (QLabel* label : {form.formatLabel, form.precisionLabel, form.digitsLabel}) {
         QCOMPARE(label->geometry().right(), 73); // ends at x = 74, 6 pixels before the lists
         QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
         QVERIFY(label->alignment() & Qt::AlignRight);
     }
-    QCOMPARE(form.Label1->text(), QStringLiteral("Format:"));
-    QCOMPARE(form.Label2->text(), QStringLiteral("Precision:"));
-    QCOMPARE(form.Label3->text(), QStringLiteral("Digits:"));
-    QCOMPARE(form.Button1->text(), QStringLiteral("Ok"));
-    QCOMPARE(form.Button2->text(), QStringLiteral("Cancel"));
-    QCOMPARE(form.Button3->text(), QStringLiteral("Default"));
-    QCOMPARE(form.findChild<QComboBox*>(QStringLiteral("ComboBox2")), form.ComboBox2);
-    QCOMPARE(form.findChild<QPushButton*>(QStringLiteral("Button3")), form.Button3);
+    QCOMPARE(form.formatLabel->text(), QStringLiteral("Format:"));
+    QCOMPARE(form.precisionLabel->text(), QStringLiteral("Precision:"));
+    QCOMPARE(form.digitsLabel->text(), QStringLiteral("Digits:"));
+    QCOMPARE(form.okButton->text(), QStringLiteral("Ok"));
+    QCOMPARE(form.cancelButton->text(), QStringLiteral("Cancel"));
+    QCOMPARE(form.defaultButton->text(), QStringLiteral("Default"));
+    QCOMPARE(form.findChild<QComboBox*>(QStringLiteral("ComboBox2")), form.precisionList);
+    QCOMPARE(form.findChild<QPushButton*>(QStringLiteral("Button3")), form.defaultButton);
     QCOMPARE(form.font().pixelSize(), 11);
-    QCOMPARE(form.ComboBox1->font().pixelSize(), 13);
+    QCOMPARE(form.formatList->font().pixelSize(), 13);
 }
 
-void FormatFormTest::listContents() {
+void NumberFormatDialogTest::listContents() {
     DisplaySettings settings;
-    TFormatForm form(settings);
+    NumberFormatDialog form(settings);
     const QStringList formats{"General", "Exponent", "Fixed", "Number"};
-    QCOMPARE(form.ComboBox1->count(), formats.size());
-    for (int i = 0; i < formats.size(); ++i) QCOMPARE(form.ComboBox1->itemText(i), formats.at(i));
-    QCOMPARE(form.ComboBox2->count(), 16);
-    QCOMPARE(form.ComboBox3->count(), 23);
+    QCOMPARE(form.formatList->count(), formats.size());
+    for (int i = 0; i < formats.size(); ++i) QCOMPARE(form.formatList->itemText(i), formats.at(i));
+    QCOMPARE(form.precisionList->count(), 16);
+    QCOMPARE(form.digitsList->count(), 23);
     for (int i = 0; i < 23; ++i) {
-        if (i < 16) QCOMPARE(form.ComboBox2->itemText(i), QString::number(i));
-        QCOMPARE(form.ComboBox3->itemText(i), QString::number(i));
+        if (i < 16) QCOMPARE(form.precisionList->itemText(i), QString::number(i));
+        QCOMPARE(form.digitsList->itemText(i), QString::number(i));
     }
-    for (QComboBox* list : {form.ComboBox1, form.ComboBox2, form.ComboBox3}) {
+    for (QComboBox* list : {form.formatList, form.precisionList, form.digitsList}) {
         QVERIFY(!list->isEditable());
     }
 }
 
-void FormatFormTest::firstOpeningShowsDefaults() {
+void NumberFormatDialogTest::firstOpeningShowsDefaults() {
     OpenDialog open;
-    QCOMPARE(open.form.ComboBox1->currentText(), QStringLiteral("General"));
-    QCOMPARE(open.form.ComboBox2->currentText(), QStringLiteral("15"));
-    QCOMPARE(open.form.ComboBox3->currentText(), QStringLiteral("22"));
+    QCOMPARE(open.form.formatList->currentText(), QStringLiteral("General"));
+    QCOMPARE(open.form.precisionList->currentText(), QStringLiteral("15"));
+    QCOMPARE(open.form.digitsList->currentText(), QStringLiteral("22"));
 }
 
-void FormatFormTest::formatRule_data() {
+void NumberFormatDialogTest::formatRule_data() {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("picked");
     QTest::addColumn<int>("digits");
@@ -159,18 +159,18 @@ void FormatFormTest::formatRule_data() {
     QTest::newRow("General again") << 0 << 0 << 22;
 }
 
-void FormatFormTest::formatRule() {
+void NumberFormatDialogTest::formatRule() {
     QFETCH(int, from);
     QFETCH(int, picked);
     QFETCH(int, digits);
     OpenDialog open({from, 3, 2});
-    pick(open.form.ComboBox1, picked);
+    pick(open.form.formatList, picked);
     QCOMPARE(shown(open.form), (Positions{picked, 15, digits}));
     QCOMPARE(stored(open.settings), (Positions{from, 3, 2}));
     QCOMPARE(open.beeps, 0);
 }
 
-void FormatFormTest::digitsLimit_data() {
+void NumberFormatDialogTest::digitsLimit_data() {
     QTest::addColumn<int>("format");
     QTest::addColumn<int>("picked");
     QTest::addColumn<int>("digits");
@@ -187,19 +187,19 @@ void FormatFormTest::digitsLimit_data() {
     QTest::newRow("General 0") << 0 << 0 << 0 << 0;
 }
 
-void FormatFormTest::digitsLimit() {
+void NumberFormatDialogTest::digitsLimit() {
     QFETCH(int, format);
     QFETCH(int, picked);
     QFETCH(int, digits);
     QFETCH(int, beeps);
     OpenDialog open({format, 15, 1});
-    pick(open.form.ComboBox3, picked);
+    pick(open.form.digitsList, picked);
     QCOMPARE(shown(open.form), (Positions{format, 15, digits}));
     QCOMPARE(open.beeps, beeps);
     QCOMPARE(stored(open.settings), (Positions{format, 15, 1}));
 }
 
-void FormatFormTest::precisionChangesNothingElse_data() {
+void NumberFormatDialogTest::precisionChangesNothingElse_data() {
     QTest::addColumn<int>("format");
     QTest::addColumn<int>("digits");
     QTest::newRow("General") << 0 << 22;
@@ -208,18 +208,18 @@ void FormatFormTest::precisionChangesNothingElse_data() {
     QTest::newRow("Number") << 3 << 0;
 }
 
-void FormatFormTest::precisionChangesNothingElse() {
+void NumberFormatDialogTest::precisionChangesNothingElse() {
     QFETCH(int, format);
     QFETCH(int, digits);
     OpenDialog open({format, 15, digits});
     for (int precision : {0, 7, 15}) {
-        pick(open.form.ComboBox2, precision);
+        pick(open.form.precisionList, precision);
         QCOMPARE(shown(open.form), (Positions{format, precision, digits}));
     }
     QCOMPARE(open.beeps, 0);
 }
 
-void FormatFormTest::programSelectionRunsNoRule() {
+void NumberFormatDialogTest::programSelectionRunsNoRule() {
     OpenDialog open;
     open.form.selectPositions(1, 3, 20);
     QCOMPARE(shown(open.form), (Positions{1, 3, 20}));
@@ -229,7 +229,7 @@ void FormatFormTest::programSelectionRunsNoRule() {
     QCOMPARE(shown(open.form), (Positions{3, 0, 22}));
 }
 
-void FormatFormTest::okStoresTheLists_data() {
+void NumberFormatDialogTest::okStoresTheLists_data() {
     QTest::addColumn<int>("format");
     QTest::addColumn<int>("precision");
     QTest::addColumn<int>("digits");
@@ -238,40 +238,40 @@ void FormatFormTest::okStoresTheLists_data() {
     QTest::newRow("General 15 0") << 0 << 15 << 0;
 }
 
-void FormatFormTest::okStoresTheLists() {
+void NumberFormatDialogTest::okStoresTheLists() {
     QFETCH(int, format);
     QFETCH(int, precision);
     QFETCH(int, digits);
     OpenDialog open({2, 9, 9});
-    pick(open.form.ComboBox1, format);
-    pick(open.form.ComboBox2, precision);
-    pick(open.form.ComboBox3, digits);
-    QTest::mouseClick(open.form.Button1, Qt::LeftButton);
+    pick(open.form.formatList, format);
+    pick(open.form.precisionList, precision);
+    pick(open.form.digitsList, digits);
+    QTest::mouseClick(open.form.okButton, Qt::LeftButton);
     QCOMPARE(stored(open.settings), (Positions{format, precision, digits}));
     QVERIFY(open.form.isHidden());
     QCOMPARE(open.form.result(), int(QDialog::Accepted));
 
     // Ok without a change stores the same values again.
     open.form.show();
-    QTest::mouseClick(open.form.Button1, Qt::LeftButton);
+    QTest::mouseClick(open.form.okButton, Qt::LeftButton);
     QCOMPARE(stored(open.settings), (Positions{format, precision, digits}));
 }
 
-void FormatFormTest::cancelAndCloseBoxStoreNothing_data() {
+void NumberFormatDialogTest::cancelAndCloseBoxStoreNothing_data() {
     QTest::addColumn<QString>("closedBy");
     QTest::newRow("Cancel") << "Cancel";
     QTest::newRow("close box") << "close box";
 }
 
-void FormatFormTest::cancelAndCloseBoxStoreNothing() {
+void NumberFormatDialogTest::cancelAndCloseBoxStoreNothing() {
     QFETCH(QString, closedBy);
     const Positions before{2, 5, 10};
     OpenDialog open(before);
-    pick(open.form.ComboBox1, 1);
-    pick(open.form.ComboBox2, 3);
-    pick(open.form.ComboBox3, 2);
+    pick(open.form.formatList, 1);
+    pick(open.form.precisionList, 3);
+    pick(open.form.digitsList, 2);
     if (closedBy == u"Cancel") {
-        QTest::mouseClick(open.form.Button2, Qt::LeftButton);
+        QTest::mouseClick(open.form.cancelButton, Qt::LeftButton);
     } else {
         open.form.close();
     }
@@ -285,29 +285,30 @@ void FormatFormTest::cancelAndCloseBoxStoreNothing() {
     QCOMPARE(shown(open.form), before);
 }
 
-void FormatFormTest::defaultStoresAtOnceAndStaysOpen() {
+void NumberFormatDialogTest::defaultStoresAtOnceAndStaysOpen() {
     OpenDialog open({1, 4, 3});
-    QTest::mouseClick(open.form.Button3, Qt::LeftButton);
+    QTest::mouseClick(open.form.defaultButton, Qt::LeftButton);
     QVERIFY(open.form.isVisible());
     QCOMPARE(shown(open.form), (Positions{0, 15, 22}));
     QCOMPARE(stored(open.settings), (Positions{0, 15, 22}));
     QCOMPARE(open.beeps, 0);
 
-    QTest::mouseClick(open.form.Button2, Qt::LeftButton);
+    QTest::mouseClick(open.form.cancelButton, Qt::LeftButton);
     QCOMPARE(stored(open.settings), (Positions{0, 15, 22}));
 }
 
-void FormatFormTest::defaultThenOkStoresTheLists() {
+void NumberFormatDialogTest::defaultThenOkStoresTheLists() {
     OpenDialog open({1, 4, 3});
-    QTest::mouseClick(open.form.Button3, Qt::LeftButton);
-    pick(open.form.ComboBox1, 2);
-    QTest::mouseClick(open.form.Button1, Qt::LeftButton);
+    QTest::mouseClick(open.form.defaultButton, Qt::LeftButton);
+    pick(open.form.formatList, 2);
+    QTest::mouseClick(open.form.okButton, Qt::LeftButton);
     QCOMPARE(stored(open.settings), (Positions{2, 15, 15}));
 }
 
-void FormatFormTest::enterClicksNoButton() {
+void NumberFormatDialogTest::enterClicksNoButton() {
     OpenDialog open({1, 4, 3});
-    for (QPushButton* button : {open.form.Button1, open.form.Button2, open.form.Button3}) {
+    for (QPushButton* button :
+         {open.form.okButton, open.form.cancelButton, open.form.defaultButton}) {
         QVERIFY(!button->isDefault());
         QVERIFY(!button->autoDefault());
         button->setFocus();
@@ -319,16 +320,16 @@ void FormatFormTest::enterClicksNoButton() {
     QCOMPARE(shown(open.form), (Positions{1, 4, 3}));
 }
 
-void FormatFormTest::escClosesNothing_data() {
+void NumberFormatDialogTest::escClosesNothing_data() {
     QTest::addColumn<QString>("focus");
     QTest::newRow("on a list") << QStringLiteral("ComboBox3");
     QTest::newRow("on a button") << QStringLiteral("Button2");
 }
 
-void FormatFormTest::escClosesNothing() {
+void NumberFormatDialogTest::escClosesNothing() {
     QFETCH(QString, focus);
     OpenDialog open({1, 4, 3});
-    pick(open.form.ComboBox2, 7);
+    pick(open.form.precisionList, 7);
     auto* focused = open.form.findChild<QWidget*>(focus);
     QVERIFY(focused);
     focused->setFocus();
@@ -339,5 +340,5 @@ void FormatFormTest::escClosesNothing() {
     QCOMPARE(stored(open.settings), (Positions{1, 4, 3}));
 }
 
-QTEST_MAIN(FormatFormTest)
-#include "FormatFormTest.moc"
+QTEST_MAIN(NumberFormatDialogTest)
+#include "NumberFormatDialogTest.moc"

@@ -2,7 +2,8 @@
 // The About box: its layout for the screen density, where the icons are drawn, dragging by the
 // background, the link, and closing with deletion when it loses activation.
 
-#include "dialogs/AboutU.h"
+#include "dialogs/AboutBox.h"
+
 #include "dialogs/ShellOpen.h"
 
 #include <QCursor>
@@ -13,7 +14,7 @@
 
 namespace {
 
-const QString WebAddress = QStringLiteral("https://quorvanthesoft.example/calcorella");
+const QString webAddress = QStringLiteral("https://quorvanthesoft.example/calcorella");
 
 int heightOf(const QLabel* label) {
     return label->geometry().height();
@@ -49,7 +50,7 @@ bool hasInk(const QImage& image, const QRect& area, QRgb background) {
 
 } // namespace
 
-class AboutFormTest : public QObject {
+class AboutBoxTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -69,11 +70,11 @@ private Q_SLOTS:
     void closeBoxDeletes();
 };
 
-void AboutFormTest::cleanup() {
+void AboutBoxTest::cleanup() {
     calcorella::setUrlOpener({});
 }
 
-void AboutFormTest::layoutForDensity_data() {
+void AboutBoxTest::layoutForDensity_data() {
     QTest::addColumn<qreal>("dpi");
     QTest::addColumn<int>("left");
     QTest::addColumn<int>("margin");
@@ -83,13 +84,13 @@ void AboutFormTest::layoutForDensity_data() {
     QTest::newRow("144 dpi") << qreal(144) << 96 << 24 << 24;
 }
 
-void AboutFormTest::layoutForDensity() {
+void AboutBoxTest::layoutForDensity() {
     QFETCH(qreal, dpi);
     QFETCH(int, left);
     QFETCH(int, margin);
     QFETCH(int, fontPixels);
-    TAboutForm box(WebAddress, dpi);
-    const QList<QLabel*> labels{box.Label1, box.Label2, box.Label3};
+    AboutBox box(webAddress, dpi);
+    const QList<QLabel*> labels{box.titleLabel, box.linkLabel, box.dateLabel};
     int widest = 0;
     int heights = 0;
     for (const QLabel* label : labels) {
@@ -99,17 +100,17 @@ void AboutFormTest::layoutForDensity() {
         widest = std::max(widest, label->width());
         heights += heightOf(label);
     }
-    QCOMPARE(box.Label1->y(), margin);
-    QCOMPARE(box.Label2->y(), bottomOf(box.Label1) + margin);
-    QCOMPARE(box.Label3->y(), bottomOf(box.Label2) + 2 * margin);
+    QCOMPARE(box.titleLabel->y(), margin);
+    QCOMPARE(box.linkLabel->y(), bottomOf(box.titleLabel) + margin);
+    QCOMPARE(box.dateLabel->y(), bottomOf(box.linkLabel) + 2 * margin);
     QCOMPARE(box.size(), QSize(6 * margin + widest, 6 * margin + heights));
     QCOMPARE(box.minimumSize(), box.maximumSize());
     // Right and bottom margins follow from the sizes: 32 pixels at 96 dpi, scaled.
-    QCOMPARE(box.height() - bottomOf(box.Label3), 2 * margin);
+    QCOMPARE(box.height() - bottomOf(box.dateLabel), 2 * margin);
     QCOMPARE(box.width() - left - widest, 2 * margin);
 }
 
-void AboutFormTest::iconsDrawnBesideTheLabels_data() {
+void AboutBoxTest::iconsDrawnBesideTheLabels_data() {
     QTest::addColumn<qreal>("dpi");
     QTest::addColumn<int>("x");
     QTest::addColumn<int>("size");
@@ -119,48 +120,48 @@ void AboutFormTest::iconsDrawnBesideTheLabels_data() {
     QTest::newRow("110 dpi drops the remainder") << qreal(110) << 18 << 37;
 }
 
-void AboutFormTest::iconsDrawnBesideTheLabels() {
+void AboutBoxTest::iconsDrawnBesideTheLabels() {
     QFETCH(qreal, dpi);
     QFETCH(int, x);
     QFETCH(int, size);
-    TAboutForm box(WebAddress, dpi);
+    AboutBox box(webAddress, dpi);
     QCOMPARE(box.iconX(), x);
     QCOMPARE(box.iconSize(), size);
 
     const QImage image = box.grab().toImage();
     const QRgb background = image.pixel(0, 0);
     QVERIFY(columnsAreBackground(image, 0, x, background));
-    QVERIFY(hasInk(image, QRect(x, box.Label1->y(), size, size), background));
-    QVERIFY(hasInk(image, QRect(x, box.Label2->y(), size, size), background));
+    QVERIFY(hasInk(image, QRect(x, box.titleLabel->y(), size, size), background));
+    QVERIFY(hasInk(image, QRect(x, box.linkLabel->y(), size, size), background));
     // Nothing is drawn between the icons and the labels.
-    QVERIFY(columnsAreBackground(image, x + size, box.Label1->x(), background));
+    QVERIFY(columnsAreBackground(image, x + size, box.titleLabel->x(), background));
 }
 
-void AboutFormTest::textsAndColours() {
-    TAboutForm box(WebAddress, 96);
+void AboutBoxTest::textsAndColours() {
+    AboutBox box(webAddress, 96);
     QVERIFY(box.windowTitle().isEmpty());
     QVERIFY(box.testAttribute(Qt::WA_DeleteOnClose));
-    const QStringList title = box.Label1->text().split(QLatin1Char('\n'));
+    const QStringList title = box.titleLabel->text().split(QLatin1Char('\n'));
     QCOMPARE(title.size(), 2);
     QCOMPARE(title.at(0).size(), 21);
     QCOMPARE(title.at(0).at(12), QLatin1Char(' '));
     QCOMPARE(title.at(1).size(), 27);
-    const QStringList link = box.Label2->text().split(QLatin1Char('\n'));
+    const QStringList link = box.linkLabel->text().split(QLatin1Char('\n'));
     QCOMPARE(link.size(), 2);
     QCOMPARE(link.at(0).size(), 14);
     QCOMPARE(link.at(1).size(), 10);
-    QCOMPARE(box.Label3->text().size(), 25);
-    QVERIFY(!box.Label3->text().contains(QLatin1Char('\n')));
-    QCOMPARE(box.Label2->palette().color(QPalette::WindowText), QColor(128, 0, 128));
-    QCOMPARE(box.Label3->palette().color(QPalette::WindowText), QColor(0, 0, 128));
-    QCOMPARE(box.Label1->palette().color(QPalette::WindowText),
+    QCOMPARE(box.dateLabel->text().size(), 25);
+    QVERIFY(!box.dateLabel->text().contains(QLatin1Char('\n')));
+    QCOMPARE(box.linkLabel->palette().color(QPalette::WindowText), QColor(128, 0, 128));
+    QCOMPARE(box.dateLabel->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    QCOMPARE(box.titleLabel->palette().color(QPalette::WindowText),
              box.palette().color(QPalette::WindowText));
-    QCOMPARE(box.Label2->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(box.Label1->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(box.linkLabel->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(box.titleLabel->cursor().shape(), Qt::ArrowCursor);
     QVERIFY(box.windowFlags() & Qt::WindowStaysOnTopHint);
 }
 
-void AboutFormTest::dragOnlyWithLeftButtonOnBackground_data() {
+void AboutBoxTest::dragOnlyWithLeftButtonOnBackground_data() {
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<QString>("target");
     QTest::addColumn<int>("moves");
@@ -172,12 +173,12 @@ void AboutFormTest::dragOnlyWithLeftButtonOnBackground_data() {
     QTest::newRow("left on build date") << Qt::LeftButton << QStringLiteral("Label3") << 0;
 }
 
-void AboutFormTest::dragOnlyWithLeftButtonOnBackground() {
+void AboutBoxTest::dragOnlyWithLeftButtonOnBackground() {
     QFETCH(Qt::MouseButton, button);
     QFETCH(QString, target);
     QFETCH(int, moves);
     calcorella::setUrlOpener([](const QUrl&) {});
-    TAboutForm box(WebAddress, 96);
+    AboutBox box(webAddress, 96);
     int requests = 0;
     box.startMove = [&requests] {
         ++requests;
@@ -194,8 +195,8 @@ void AboutFormTest::dragOnlyWithLeftButtonOnBackground() {
     QCOMPARE(requests, moves);
 }
 
-void AboutFormTest::movesItselfWhereTheSystemRefuses() {
-    TAboutForm box(WebAddress, 96);
+void AboutBoxTest::movesItselfWhereTheSystemRefuses() {
+    AboutBox box(webAddress, 96);
     box.startMove = [] { return false; };
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
@@ -210,34 +211,34 @@ void AboutFormTest::movesItselfWhereTheSystemRefuses() {
     QCOMPARE(box.pos(), dropped);
 }
 
-void AboutFormTest::linkOpensWebAddress_data() {
+void AboutBoxTest::linkOpensWebAddress_data() {
     QTest::addColumn<QString>("address");
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<QString>("opened");
-    QTest::newRow("left click") << WebAddress << Qt::LeftButton << WebAddress;
-    QTest::newRow("right click") << WebAddress << Qt::RightButton << QString();
+    QTest::newRow("left click") << webAddress << Qt::LeftButton << webAddress;
+    QTest::newRow("right click") << webAddress << Qt::RightButton << QString();
     QTest::newRow("not a web address")
         << QStringLiteral("file:///etc/passwd") << Qt::LeftButton << QString();
 }
 
-void AboutFormTest::linkOpensWebAddress() {
+void AboutBoxTest::linkOpensWebAddress() {
     QFETCH(QString, address);
     QFETCH(Qt::MouseButton, button);
     QFETCH(QString, opened);
     QStringList urls;
     calcorella::setUrlOpener([&urls](const QUrl& url) { urls << url.toString(); });
-    TAboutForm box(address, 96);
+    AboutBox box(address, 96);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
-    QTest::mouseClick(box.Label2, button, {}, box.Label2->rect().center());
+    QTest::mouseClick(box.linkLabel, button, {}, box.linkLabel->rect().center());
     QCOMPARE(urls, opened.isEmpty() ? QStringList() : QStringList{opened});
 }
 
-void AboutFormTest::closesAndIsDeletedWhenDeactivated() {
+void AboutBoxTest::closesAndIsDeletedWhenDeactivated() {
     QWidget mainWindow;
     mainWindow.show();
     QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
-    QPointer<TAboutForm> box = new TAboutForm(WebAddress, 96, &mainWindow);
+    QPointer<AboutBox> box = new AboutBox(webAddress, 96, &mainWindow);
     box->show();
     box->activateWindow();
     QTRY_VERIFY(box->isActiveWindow());
@@ -248,11 +249,11 @@ void AboutFormTest::closesAndIsDeletedWhenDeactivated() {
     QVERIFY(box.isNull());
 }
 
-void AboutFormTest::staysWhenActivatedOrMinimised() {
+void AboutBoxTest::staysWhenActivatedOrMinimised() {
     QWidget mainWindow;
     mainWindow.show();
     QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
-    QPointer<TAboutForm> box = new TAboutForm(WebAddress, 96, &mainWindow);
+    QPointer<AboutBox> box = new AboutBox(webAddress, 96, &mainWindow);
     box->show();
     box->activateWindow();
     QTRY_VERIFY(box->isActiveWindow());
@@ -268,8 +269,8 @@ void AboutFormTest::staysWhenActivatedOrMinimised() {
     delete box;
 }
 
-void AboutFormTest::closeBoxDeletes() {
-    QPointer<TAboutForm> box = new TAboutForm(WebAddress, 96);
+void AboutBoxTest::closeBoxDeletes() {
+    QPointer<AboutBox> box = new AboutBox(webAddress, 96);
     box->show();
     QVERIFY(QTest::qWaitForWindowExposed(box));
     box->close();
@@ -277,5 +278,5 @@ void AboutFormTest::closeBoxDeletes() {
     QVERIFY(box.isNull());
 }
 
-QTEST_MAIN(AboutFormTest)
-#include "AboutFormTest.moc"
+QTEST_MAIN(AboutBoxTest)
+#include "AboutBoxTest.moc"

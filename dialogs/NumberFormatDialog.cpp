@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/FormatFormUnit.h"
+#include "dialogs/NumberFormatDialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,7 +30,7 @@ QFont dialogFont(int pixelSize) {
     return font;
 }
 
-// The labels' designed places, in the order Label1, Label2, Label3.
+// The labels' designed places, in the order formatLabel, precisionLabel, digitsLabel.
 constexpr std::array<QRect, 3> LabelDesigns{QRect(36, 23, 38, 13), QRect(28, 53, 46, 13),
                                             QRect(44, 83, 30, 13)};
 
@@ -49,65 +49,66 @@ template <typename Control> Control* makeControl(QWidget* parent, const char* na
 
 } // namespace
 
-TFormatForm::TFormatForm(calcorella::DisplaySettings& settings, QWidget* parent)
+NumberFormatDialog::NumberFormatDialog(calcorella::DisplaySettings& settings, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      beep(&QApplication::beep), Bevel1(makeControl<QFrame>(this, "Bevel1")),
-      Label1(makeControl<QLabel>(this, "Label1")), Label2(makeControl<QLabel>(this, "Label2")),
-      Label3(makeControl<QLabel>(this, "Label3")),
-      ComboBox1(makeControl<QComboBox>(this, "ComboBox1")),
-      ComboBox2(makeControl<QComboBox>(this, "ComboBox2")),
-      ComboBox3(makeControl<QComboBox>(this, "ComboBox3")),
-      Button1(makeControl<QPushButton>(this, "Button1")),
-      Button2(makeControl<QPushButton>(this, "Button2")),
-      Button3(makeControl<QPushButton>(this, "Button3")), m_settings(settings) {
+      beep(&QApplication::beep), frame(makeControl<QFrame>(this, "Bevel1")),
+      formatLabel(makeControl<QLabel>(this, "Label1")),
+      precisionLabel(makeControl<QLabel>(this, "Label2")),
+      digitsLabel(makeControl<QLabel>(this, "Label3")),
+      formatList(makeControl<QComboBox>(this, "ComboBox1")),
+      precisionList(makeControl<QComboBox>(this, "ComboBox2")),
+      digitsList(makeControl<QComboBox>(this, "ComboBox3")),
+      okButton(makeControl<QPushButton>(this, "Button1")),
+      cancelButton(makeControl<QPushButton>(this, "Button2")),
+      defaultButton(makeControl<QPushButton>(this, "Button3")), m_settings(settings) {
     setObjectName(QStringLiteral("FormatForm"));
     setWindowTitle(QStringLiteral("Format of Floting-Point Numbers"));
     setFixedSize(250, 173);
 
-    Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Bevel1->setGeometry(8, 8, 234, 114);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setGeometry(8, 8, 234, 114);
 
-    Label1->setText(QStringLiteral("Format:"));
-    Label2->setText(QStringLiteral("Precision:"));
-    Label3->setText(QStringLiteral("Digits:"));
+    formatLabel->setText(QStringLiteral("Format:"));
+    precisionLabel->setText(QStringLiteral("Precision:"));
+    digitsLabel->setText(QStringLiteral("Digits:"));
     for (std::size_t i = 0; i < labels().size(); ++i) {
         labels()[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         labels()[i]->setGeometry(LabelDesigns[i]);
     }
 
     int top = 18;
-    for (QComboBox* list : {ComboBox1, ComboBox2, ComboBox3}) {
+    for (QComboBox* list : {formatList, precisionList, digitsList}) {
         list->setGeometry(80, top, 145, 24);
         top += 30;
     }
-    ComboBox1->addItems({QStringLiteral("General"), QStringLiteral("Exponent"),
-                         QStringLiteral("Fixed"), QStringLiteral("Number")});
+    formatList->addItems({QStringLiteral("General"), QStringLiteral("Exponent"),
+                          QStringLiteral("Fixed"), QStringLiteral("Number")});
 
     int left = 8;
-    for (QPushButton* button : {Button1, Button2, Button3}) {
+    for (QPushButton* button : {okButton, cancelButton, defaultButton}) {
         button->setGeometry(left, 128, 75, 25);
         button->setAutoDefault(false);
         button->setDefault(false);
         left += 80;
     }
-    Button1->setText(QStringLiteral("Ok"));
-    Button2->setText(QStringLiteral("Cancel"));
-    Button3->setText(QStringLiteral("Default"));
+    okButton->setText(QStringLiteral("Ok"));
+    cancelButton->setText(QStringLiteral("Cancel"));
+    defaultButton->setText(QStringLiteral("Default"));
 
-    setTabOrder(ComboBox1, ComboBox2);
-    setTabOrder(ComboBox2, ComboBox3);
-    setTabOrder(ComboBox3, Button1);
-    setTabOrder(Button1, Button2);
-    setTabOrder(Button2, Button3);
+    setTabOrder(formatList, precisionList);
+    setTabOrder(precisionList, digitsList);
+    setTabOrder(digitsList, okButton);
+    setTabOrder(okButton, cancelButton);
+    setTabOrder(cancelButton, defaultButton);
 
-    connect(ComboBox1, &QComboBox::activated, this, &TFormatForm::ComboBox1Change);
-    connect(ComboBox3, &QComboBox::activated, this, &TFormatForm::ComboBox3Change);
-    connect(Button1, &QPushButton::clicked, this, &TFormatForm::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TFormatForm::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TFormatForm::Button3Click);
+    connect(formatList, &QComboBox::activated, this, &NumberFormatDialog::formatChosen);
+    connect(digitsList, &QComboBox::activated, this, &NumberFormatDialog::digitsChosen);
+    connect(okButton, &QPushButton::clicked, this, &NumberFormatDialog::storeChoice);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(defaultButton, &QPushButton::clicked, this, &NumberFormatDialog::restoreDefaults);
 
-    FormCreate();
+    fillLists();
     selectPositions(static_cast<int>(m_settings.FloatFormat), m_settings.FloatPrecision,
                     m_settings.FloatDigits);
 }
@@ -115,7 +116,7 @@ TFormatForm::TFormatForm(calcorella::DisplaySettings& settings, QWidget* parent)
 // The program creates the dialog at start-up, long before anyone opens it, so the work that
 // needs the font database -- the fonts and the labels' widths in them -- waits until the dialog
 // is first shown. (Polishing comes too early: showing the main window polishes the dialog too.)
-void TFormatForm::showEvent(QShowEvent* event) {
+void NumberFormatDialog::showEvent(QShowEvent* event) {
     if (!m_fontsApplied) applyFonts();
     m_fontsApplied = true;
     centreOverParent();
@@ -124,14 +125,14 @@ void TFormatForm::showEvent(QShowEvent* event) {
 
 // The dialog's own guess of a window frame it has never had put the first opening off centre;
 // centring the client areas on each other places every opening alike.
-void TFormatForm::centreOverParent() {
+void NumberFormatDialog::centreOverParent() {
     if (const QWidget* owner = parentWidget())
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                         owner->window()->geometry()));
 }
 
 // No button answers Esc (nor Enter): the dialog closes by its buttons and its close box only.
-void TFormatForm::keyPressEvent(QKeyEvent* event) {
+void NumberFormatDialog::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Cancel)) {
         event->accept();
         return;
@@ -139,57 +140,53 @@ void TFormatForm::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void TFormatForm::applyFonts() {
+void NumberFormatDialog::applyFonts() {
     setFont(dialogFont(11));
-    for (QComboBox* list : {ComboBox1, ComboBox2, ComboBox3}) list->setFont(dialogFont(13));
+    for (QComboBox* list : {formatList, precisionList, digitsList}) list->setFont(dialogFont(13));
     for (std::size_t i = 0; i < labels().size(); ++i)
         placeRightAligned(labels()[i], LabelDesigns[i]);
 }
 
-std::array<QLabel*, 3> TFormatForm::labels() const {
-    return {Label1, Label2, Label3};
+std::array<QLabel*, 3> NumberFormatDialog::labels() const {
+    return {formatLabel, precisionLabel, digitsLabel};
 }
 
-void TFormatForm::selectPositions(int format, int precision, int digits) {
+void NumberFormatDialog::selectPositions(int format, int precision, int digits) {
     // Out-of-range positions would leave a list empty, and Ok would then store -1.
-    ComboBox1->setCurrentIndex(std::clamp(format, 0, ComboBox1->count() - 1));
-    ComboBox2->setCurrentIndex(std::clamp(precision, 0, ComboBox2->count() - 1));
-    ComboBox3->setCurrentIndex(std::clamp(digits, 0, ComboBox3->count() - 1));
+    formatList->setCurrentIndex(std::clamp(format, 0, formatList->count() - 1));
+    precisionList->setCurrentIndex(std::clamp(precision, 0, precisionList->count() - 1));
+    digitsList->setCurrentIndex(std::clamp(digits, 0, digitsList->count() - 1));
 }
 
-void TFormatForm::FormCreate() {
+void NumberFormatDialog::fillLists() {
     for (int precision = 0; precision <= MaxListedPrecision; ++precision) {
-        ComboBox2->addItem(QString::number(precision));
+        precisionList->addItem(QString::number(precision));
     }
     for (int digits = 0; digits <= MaxDigits; ++digits) {
-        ComboBox3->addItem(QString::number(digits));
+        digitsList->addItem(QString::number(digits));
     }
 }
 
-void TFormatForm::ComboBox1Change() {
-    ComboBox2->setCurrentIndex(DefaultPrecision);
-    ComboBox3->setCurrentIndex(FormatDigits.at(ComboBox1->currentIndex()));
+void NumberFormatDialog::formatChosen() {
+    precisionList->setCurrentIndex(DefaultPrecision);
+    digitsList->setCurrentIndex(FormatDigits.at(formatList->currentIndex()));
 }
 
-void TFormatForm::ComboBox3Change() {
-    const int limit = FormatDigits.at(ComboBox1->currentIndex());
-    if (ComboBox3->currentIndex() <= limit) return;
-    ComboBox3->setCurrentIndex(limit);
+void NumberFormatDialog::digitsChosen() {
+    const int limit = FormatDigits.at(formatList->currentIndex());
+    if (digitsList->currentIndex() <= limit) return;
+    digitsList->setCurrentIndex(limit);
     if (beep) beep();
 }
 
-void TFormatForm::Button1Click() {
-    m_settings.FloatFormat = static_cast<calcorella::FloatFormatKind>(ComboBox1->currentIndex());
-    m_settings.FloatPrecision = ComboBox2->currentIndex();
-    m_settings.FloatDigits = ComboBox3->currentIndex();
+void NumberFormatDialog::storeChoice() {
+    m_settings.FloatFormat = static_cast<calcorella::FloatFormatKind>(formatList->currentIndex());
+    m_settings.FloatPrecision = precisionList->currentIndex();
+    m_settings.FloatDigits = digitsList->currentIndex();
     accept();
 }
 
-void TFormatForm::Button2Click() {
-    reject();
-}
-
-void TFormatForm::Button3Click() {
+void NumberFormatDialog::restoreDefaults() {
     selectPositions(static_cast<int>(DefaultFormat), DefaultPrecision, DefaultDigits);
     m_settings.FloatFormat = DefaultFormat;
     m_settings.FloatPrecision = DefaultPrecision;
