@@ -136,6 +136,9 @@ const FunctionCase AwkwardTrigCases[] = {
     {u"sin(2.569)", 0x1.15688323036b3p-1},
     {u"tan(0.7853981633974483)", 0x1.fffffffffffffp-1},
     {u"tan(1.5707963267948)", 0x1.2d1fc18387ea1p+43},
+    {u"tan(71.969)", -0x1.2eef494beb5f3p-2}, // the quick evaluation leaves the rounding open
+    {u"cos(237.988)", 0x1.6e7c04be269e1p-1},
+    {u"sin(294.594)", -0x1.4ff3474f6c4b1p-1},
     {u"sin(75703)", -0x1.568ad7bf042c6p-5},
     {u"csc(75703)", -0x1.7ea507e7c4290p+4},
     {u"sin(355)", -0x1.f9bd0307d1de3p-16},
