@@ -220,16 +220,12 @@ Product MultiplyWords(std::uint64_t significand, int firstWord) {
     return product;
 }
 
-std::uint64_t Word(const Product& product, int index) {
-    return index < 0 ? 0 : product[static_cast<std::size_t>(index)];
-}
-
-// The 64 bits of the product from bit `top` down, as a whole number (bits below it read as 0).
+// The 64 bits of the product from bit `top` (at least 64) down, as a whole number.
 std::uint64_t Bits64(const Product& product, int top) {
-    const int word = top >= 0 ? top / 32 : -1;
-    const int offset = top - 32 * word;
-    const std::uint64_t upper = Word(product, word) << 32 | Word(product, word - 1);
-    return upper << (31 - offset) | Word(product, word - 2) >> (offset + 1);
+    const auto word = static_cast<std::size_t>(top / 32);
+    const int offset = top % 32;
+    const std::uint64_t upper = std::uint64_t{product[word]} << 32 | product[word - 1];
+    return upper << (31 - offset) | std::uint64_t{product[word - 2]} >> (offset + 1);
 }
 
 // Payne and Hanek's reduction for any finite x > π/4: x·2/π modulo 4 to 2^-200 from the bits of
@@ -248,9 +244,9 @@ Reduced ReduceFar(double x) {
     const std::uint64_t turns = Bits64(product, point + 1) >> 61;
     const bool up = (turns & 1) != 0;
     const std::uint64_t flip = up ? ~std::uint64_t{0} : 0;
-    int top = point - 1;
-    while ((Bits64(product, top) ^ flip) == 0) top -= 64;
-    top -= std::countl_zero(Bits64(product, top) ^ flip);
+    // No double comes nearer than 2^-62 to a multiple of π/2: the fraction's first one is among
+    // the next 64 bits.
+    const int top = point - 1 - std::countl_zero(Bits64(product, point - 1) ^ flip);
     double parts[3];
     for (int i = 0; i < 3; ++i) {
         const int partTop = top - 53 * i;
