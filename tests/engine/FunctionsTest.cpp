@@ -12,13 +12,9 @@
 #include <cfenv>
 #include <cmath>
 #include <gtest/gtest.h>
-#include <limits>
 
 namespace mec::test {
 namespace {
-
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double Inf = std::numeric_limits<double>::infinity();
 
 struct FunctionCase {
     std::u16string_view line;
