@@ -3,7 +3,7 @@
 
 #include "identity/Identity.h"
 
-#include <QStringList>
+#include <QSet>
 #include <algorithm>
 
 namespace calcorella {
@@ -161,12 +161,12 @@ bool sameValue(const StoredValue& a, const StoredValue& b) {
 // Of value lines with one name, the last gave the value; the others are kept as they are.
 std::vector<bool> givingLines(const std::vector<SettingsLine>& lines) {
     std::vector<bool> giving(lines.size(), false);
-    QStringList seen;
+    QSet<QString> seen; // case-folded, as names compare
     for (std::size_t i = lines.size(); i-- > 0;) {
-        if (lines[i].kind != LineKind::Value || seen.contains(lines[i].name, Qt::CaseInsensitive))
-            continue;
-        seen << lines[i].name;
-        giving[i] = true;
+        if (lines[i].kind != LineKind::Value) continue;
+        const QString folded = lines[i].name.toCaseFolded();
+        giving[i] = !seen.contains(folded);
+        seen.insert(folded);
     }
     return giving;
 }
