@@ -31,7 +31,8 @@ std::string SystemMessage(DWORD error) {
     const DWORD length = FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
         nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    std::u16string message(reinterpret_cast<const char16_t*>(text), length);
+    std::u16string message;
+    if (length > 0) message.assign(reinterpret_cast<const char16_t*>(text), length);
     LocalFree(text);
     while (!message.empty() &&
            std::u16string_view(u" .\r\n").find(message.back()) != std::u16string_view::npos)
