@@ -12,6 +12,7 @@
 #include <mutex>
 #include <ostream>
 #include <set>
+#include <sys/stat.h>
 #include <thread>
 
 namespace calcorella {
@@ -220,6 +221,16 @@ TEST_F(HistoryFileTest, ALockHeldTooLongIsPassedBy) {
     history.Save();
     EXPECT_EQ(ReadFile(Path()), "1\n");
     EXPECT_EQ(history.TakeWarning(), std::nullopt);
+}
+
+// Nothing at the lock file's name is waited on or replaced: the lines are saved without a turn.
+TEST_F(HistoryFileTest, ALockFileThatIsNoFileIsPassedBy) {
+    fs::create_directories(Path().parent_path());
+    const fs::path lock = Path().string() + ".lock";
+    ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0);
+    EXPECT_EQ(Session({"1"}), std::vector<std::string>{});
+    EXPECT_EQ(ReadFile(Path()), "1\n");
+    EXPECT_EQ(fs::status(lock).type(), fs::file_type::fifo);
 }
 
 // A line an earlier version stored as typed costs only itself: the others are recalled, the
