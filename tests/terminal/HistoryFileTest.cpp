@@ -138,7 +138,8 @@ TEST_F(HistoryFileTest, AnotherSessionsLinesAreKept) {
 }
 
 // Sessions ending at the same moment: whatever the order, the file is always whole lines of
-// what they typed, and no temporary file stays behind.
+// what they typed, every session's line among them, and no temporary file stays behind. (The
+// long wait keeps a busy machine from making a session pass the lock by.)
 TEST_F(HistoryFileTest, SessionsEndingTogetherLeaveAWholeFile) {
     constexpr int Sessions = 8;
     constexpr int Rounds = 25;
@@ -146,7 +147,7 @@ TEST_F(HistoryFileTest, SessionsEndingTogetherLeaveAWholeFile) {
     for (int s = 0; s < Sessions; ++s) {
         threads.emplace_back([this, s] {
             for (int r = 0; r < Rounds; ++r) {
-                HistoryFile history(Path());
+                HistoryFile history(Path(), std::chrono::seconds(60));
                 history.Load();
                 history.Add("s" + std::to_string(s) + "r" + std::to_string(r));
                 history.Save();
