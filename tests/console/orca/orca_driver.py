@@ -1,0 +1,185 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Starts speech, Orca and the window on the session bus it runs on, reads the accessible tree with
+# pyatspi, types with xdotool and checks what Orca says after each step.
+#   orca_driver.py CALCORELLA
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+CALCORELLA = sys.argv[1]
+TMP = tempfile.mkdtemp(prefix="calcorella-orca-")
+LOG = os.path.join(TMP, "orca.log")
+SPEECH_CONFIG = """AudioOutputMethod "alsa"
+AudioALSADevice "null"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+"""
+# Orca 43 writes its debug file block-buffered: this opens it line-buffered, so that each step
+# can read what it caused.
+ORCA_LINE_BUFFERED = """
+import builtins, runpy, sys
+_open = builtins.open
+def _line_open(file, mode="r", *args, **kwargs):
+    if file == sys.argv[-1] and "w" in mode:
+        return _open(file, mode, buffering=1)
+    return _open(file, mode, *args, **kwargs)
+builtins.open = _line_open
+sys.argv = ["orca"] + sys.argv[1:]
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+"""
+
+failures = []
+processes = []
+
+
+def environment():
+    env = dict(os.environ)
+    run = os.path.join(TMP, "run")
+    os.makedirs(run, mode=0o700)
+    config = os.path.join(TMP, "config")
+    os.makedirs(os.path.join(config, "speech-dispatcher"))
+    with open(os.path.join(config, "speech-dispatcher", "speechd.conf"), "w") as conf:
+        conf.write(SPEECH_CONFIG)
+    env.update(HOME=TMP, XDG_CONFIG_HOME=config, XDG_RUNTIME_DIR=run,
+               XDG_DATA_HOME=os.path.join(TMP, "data"), GSETTINGS_BACKEND="memory",
+               LC_ALL="C.UTF-8", NO_AT_BRIDGE="0")
+    return env
+
+
+def start(args, env, **kwargs):
+    process = subprocess.Popen(args, env=env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL, **kwargs)
+    processes.append(process)
+    return process
+
+
+def speech():
+    try:
+        with open(LOG, encoding="utf-8", errors="replace") as log:
+            text = log.read()
+    except FileNotFoundError:
+        return []
+    return re.findall(r"SPEECH OUTPUT: '(.*?)'", text)
+
+
+def settle(before, quiet=1.2, limit=10.0):
+    """Waits until Orca has said nothing new for `quiet` seconds; returns what it said."""
+    deadline = time.monotonic() + limit
+    said = speech()
+    calm_since = time.monotonic()
+    while time.monotonic() < deadline:
+        time.sleep(0.2)
+        now = speech()
+        if now != said:
+            said, calm_since = now, time.monotonic()
+        elif time.monotonic() - calm_since >= quiet:
+            break
+    return said[before:]
+
+
+def keys(*names):
+    before = len(speech())
+    for name in names:
+        subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
+        time.sleep(0.3)
+    return settle(before)
+
+
+def typed(text):
+    before = len(speech())
+    subprocess.run(["xdotool", "type", "--delay", "300", text], check=True)
+    return settle(before)
+
+
+def check(step, said, wanted, unwanted=()):
+    """Each wanted phrase appears, in this order, in an utterance of the step's speech."""
+    print(f"{step}: {said}")
+    position = 0
+    for phrase in wanted:
+        found = next((i for i in range(position, len(said)) if phrase in said[i]), None)
+        if found is None:
+            failures.append(f"{step}: Orca did not say {phrase!r} (in order); it said {said}")
+            return
+        position = found + 1
+    for phrase in unwanted:
+        if phrase in said:
+            failures.append(f"{step}: Orca said {phrase!r}; it said {said}")
+
+
+def accessible_checks():
+    import pyatspi
+
+    desktop = pyatspi.Registry.getDesktop(0)
+    app = next((a for a in desktop if a and a.name == "calcorella"), None)
+    if app is None:
+        failures.append("AT-SPI: no application named calcorella")
+        return
+    found = {}
+
+    def walk(node, depth=0):
+        if depth > 12:
+            return
+        for child in node:
+            if child is None:
+                continue
+            found.setdefault(child.getRoleName(), []).append(child)
+            walk(child, depth + 1)
+
+    walk(app)
+    terminals = found.get("terminal", [])
+    if len(terminals) != 1:
+        failures.append(f"AT-SPI: {len(terminals)} terminals, want the console")
+    else:
+        console = terminals[0]
+        print(f"console: {console.name!r}, {console.description!r}")
+        if console.name != "Calculator console" or "Enter" not in console.description:
+            failures.append(f"AT-SPI: console named {console.name!r}, {console.description!r}")
+    names = {label.name for label in found.get("label", [])}
+    for panel in ["Input length", "Selection start", "Selection length", "Caret column",
+                  "Caret line", "Maker"]:
+        if not any(name.startswith(panel) for name in names):
+            failures.append(f"AT-SPI: no status panel named {panel!r} among {sorted(names)}")
+
+
+def main():
+    env = environment()
+    start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env)
+    time.sleep(1)
+    start([sys.executable, "-c", ORCA_LINE_BUFFERED, "-u", os.path.join(TMP, "orca"),
+           "--debug-file", LOG], env)
+    settle(0, quiet=2.0, limit=30.0)
+    if not speech():
+        print("screen-reader: Orca said nothing at start", file=sys.stderr)
+        return 1
+    app_env = dict(env, QT_QPA_PLATFORM="xcb")
+    start([CALCORELLA], app_env)
+    check("window opens", settle(len(speech()), quiet=2.0, limit=30.0),
+          ["Calcorella", "Calculator console"])
+    accessible_checks()
+
+    check("typing is echoed", typed("2^10"), ["2", "^", "1", "0"])
+    check("Enter speaks the answer", keys("Return"), ["= 1024"], ["space"])
+    check("Up reads the line above", keys("Up"), [" "])
+    check("Up again reads the answer", keys("Up"), ["= 1024"])
+    keys("ctrl+End")
+    check("an error report is spoken", typed("1/") + keys("Return"), ["!", "\u2192"], ["space"])
+    return 0
+
+
+try:
+    code = main()
+finally:
+    for process in reversed(processes):
+        process.terminate()
+    for process in reversed(processes):
+        try:
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+    print(f"Orca's debug output: {LOG}")
+for failure in failures:
+    print("FAIL:", failure)
+sys.exit(code or (1 if failures else 0))
