@@ -62,11 +62,14 @@ def speech():
             text = log.read()
     except FileNotFoundError:
         return []
-    return re.findall(r"SPEECH OUTPUT: '(.*?)'", text)
+    # An utterance may span lines; Orca indents its continuation lines in the debug file.
+    said = re.findall(r"SPEECH OUTPUT: '(.*?)'(?: ?\{|\[|\n)", text, re.S)
+    return [re.sub(r"\n {18}", "\n", line) for line in said]
 
 
 def settle(before, quiet=1.2, limit=10.0):
-    """Waits until Orca has said nothing new for `quiet` seconds; returns what it said."""
+    """Waits until Orca has said something after `before` utterances and then nothing new for
+    `quiet` seconds, or for `limit` seconds at most; returns what it said."""
     deadline = time.monotonic() + limit
     said = speech()
     calm_since = time.monotonic()
@@ -75,7 +78,7 @@ def settle(before, quiet=1.2, limit=10.0):
         now = speech()
         if now != said:
             said, calm_since = now, time.monotonic()
-        elif time.monotonic() - calm_since >= quiet:
+        elif len(said) > before and time.monotonic() - calm_since >= quiet:
             break
     return said[before:]
 
@@ -88,24 +91,28 @@ def keys(*names):
     return settle(before)
 
 
+KEYSYMS = {"^": "asciicircum", "/": "slash", " ": "space"}
+
+
 def typed(text):
-    before = len(speech())
-    subprocess.run(["xdotool", "type", "--delay", "300", text], check=True)
-    return settle(before)
+    """Types each character as one key, released before its modifiers, as people type."""
+    return keys(*(KEYSYMS.get(c, c) for c in text))
 
 
 def check(step, said, wanted, unwanted=()):
-    """Each wanted phrase appears, in this order, in an utterance of the step's speech."""
+    """The wanted phrases come in this order in the step's speech; no utterance is an unwanted
+    one."""
     print(f"{step}: {said}")
+    text = "\n".join(said)
     position = 0
     for phrase in wanted:
-        found = next((i for i in range(position, len(said)) if phrase in said[i]), None)
-        if found is None:
+        found = text.find(phrase, position)
+        if found < 0:
             failures.append(f"{step}: Orca did not say {phrase!r} (in order); it said {said}")
             return
-        position = found + 1
+        position = found + len(phrase)
     for phrase in unwanted:
-        if phrase in said:
+        if any(utterance.strip() == phrase for utterance in said):
             failures.append(f"{step}: Orca said {phrase!r}; it said {said}")
 
 
@@ -113,9 +120,9 @@ def accessible_checks():
     import pyatspi
 
     desktop = pyatspi.Registry.getDesktop(0)
-    app = next((a for a in desktop if a and a.name == "calcorella"), None)
+    app = next((a for a in desktop if a and a.name == "Calcorella"), None)
     if app is None:
-        failures.append("AT-SPI: no application named calcorella")
+        failures.append("AT-SPI: no application named Calcorella")
         return
     found = {}
 
@@ -129,11 +136,11 @@ def accessible_checks():
             walk(child, depth + 1)
 
     walk(app)
-    terminals = found.get("terminal", [])
-    if len(terminals) != 1:
-        failures.append(f"AT-SPI: {len(terminals)} terminals, want the console")
+    texts = found.get("text", [])
+    if len(texts) != 1:
+        failures.append(f"AT-SPI: {len(texts)} text fields, want the console alone")
     else:
-        console = terminals[0]
+        console = texts[0]
         print(f"console: {console.name!r}, {console.description!r}")
         if console.name != "Calculator console" or "Enter" not in console.description:
             failures.append(f"AT-SPI: console named {console.name!r}, {console.description!r}")
@@ -160,7 +167,7 @@ def main():
           ["Calcorella", "Calculator console"])
     accessible_checks()
 
-    check("typing is echoed", typed("2^10"), ["2", "^", "1", "0"])
+    check("typing is echoed", typed("2^10"), ["2", "caret", "1", "0"])
     check("Enter speaks the answer", keys("Return"), ["= 1024"], ["space"])
     check("Up reads the line above", keys("Up"), [" "])
     check("Up again reads the answer", keys("Up"), ["= 1024"])
