@@ -83,6 +83,7 @@ private Q_SLOTS:
     void enterReportsOneInsertionAfterTheKeyUp_data();
     void enterReportsOneInsertionAfterTheKeyUp();
     void enterReleasedElsewhereIsReported();
+    void statusPanelsSayWhatTheirNumbersAre();
 
 private:
     ConfigFolder config;
@@ -149,6 +150,18 @@ void ConsoleAccessibilityTest::enterReleasedElsewhereIsReported() {
     const QList<TextEvent> changes = textChanges();
     QCOMPARE(changes.size(), 4);
     QCOMPARE(changes.last().text, QStringLiteral("\n= 3\n \n? "));
+}
+
+void ConsoleAccessibilityTest::statusPanelsSayWhatTheirNumbersAre() {
+    type(*form, QStringLiteral("123"));
+    selectLeft(*form, 2);
+    const QStringList names{"Input length: 3", "Selection start: 2", "Selection length: 2",
+                            "Caret column: 4", "Caret line: 1",      "Maker: Quorvanthesoft"};
+    for (int i = 0; i < names.size(); ++i) {
+        QAccessibleInterface* panel =
+            QAccessible::queryAccessibleInterface(form->panels[std::size_t(i)]);
+        QCOMPARE(panel->text(QAccessible::Name), names.at(i));
+    }
 }
 
 QTEST_MAIN(ConsoleAccessibilityTest)
