@@ -5,6 +5,7 @@
 #include "console/MainWindow.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QMenuBar>
 #include <QShortcut>
 
@@ -60,14 +61,17 @@ void MainWindow::createMenus() {
     createHelpMenu();
     createConsolePopup();
     // A menu closed without a choice (Esc, a click elsewhere) leaves the keyboard with the menu
-    // bar, which shows no highlight and swallows the next key; the console takes it back.
+    // bar, which shows no highlight and swallows the next key; the console takes it back. Not
+    // while the arrow keys have moved on to the next menu: screen readers would announce the
+    // console with that menu open.
     const MainMenuItems& m = mainMenu;
     for (QMenu* menu : {m.File1, m.Edit1.Menu, m.Options1, m.Help1}) {
         connect(menu, &QMenu::aboutToHide, this, [this] {
             QMetaObject::invokeMethod(
                 this,
                 [this] {
-                    if (menuBar()->hasFocus()) console->setFocus();
+                    if (menuBar()->hasFocus() && !QApplication::activePopupWidget())
+                        console->setFocus();
                 },
                 Qt::QueuedConnection);
         });

@@ -52,6 +52,7 @@ private Q_SLOTS:
     void ctrlShiftDigitInsertsSuperscript();
     void tabTypesNothing();
     void escClosingAMenuKeepsTheNextKey();
+    void arrowingToTheNextMenuLeavesTheConsoleUnfocused();
     void aboutBoxTitleStaysEmpty();
     void aboutBoxMovesWhenDragged();
     void formatDialogIsAFixedDialogCentredEveryTime();
@@ -105,6 +106,22 @@ void WindowManagerTest::escClosingAMenuKeepsTheNextKey() {
     QTRY_VERIFY(form->mainMenu.Help1->isVisible());
     QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
     QTRY_VERIFY(!form->mainMenu.Help1->isVisible());
+    QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("8")}));
+    QTRY_COMPARE(lastLineText(*form), QStringLiteral("? 8"));
+}
+
+void WindowManagerTest::arrowingToTheNextMenuLeavesTheConsoleUnfocused() {
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("alt")}));
+    QTRY_VERIFY(form->menuBar()->hasFocus());
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Down")}));
+    QTRY_VERIFY(form->mainMenu.File1->isVisible());
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Right")}));
+    QTRY_VERIFY(form->mainMenu.Edit1.Menu->isVisible());
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(!form->console->hasFocus());
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+    QTRY_VERIFY(!form->mainMenu.Edit1.Menu->isVisible());
     QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("8")}));
     QTRY_COMPARE(lastLineText(*form), QStringLiteral("? 8"));
 }

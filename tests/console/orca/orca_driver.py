@@ -173,6 +173,17 @@ def main():
     check("Up again reads the answer", keys("Up"), ["= 1024"])
     keys("ctrl+End")
     check("an error report is spoken", typed("1/") + keys("Return"), ["!", "\u2192"], ["space"])
+    check("menus", keys("alt"), [])
+    check("menus: Down", keys("Down"), [])
+    check("menus: Right", keys("Right"), [])
+    check("menus: Right", keys("Right"), [])
+    check("menus: Down", keys("Down", "Down", "Down", "Down"), [])
+    check("format", keys("Return"), [])
+    check("format: down", keys("Down"), [])
+    check("format: tab", keys("Tab"), [])
+    check("format: down", keys("Down"), [])
+    check("format: tab", keys("Tab"), [])
+    check("format: up", keys("Up"), [])
     return 0
 
 
