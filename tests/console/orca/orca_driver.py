@@ -99,6 +99,20 @@ def typed(text):
     return keys(*(KEYSYMS.get(c, c) for c in text))
 
 
+def menu_bar():
+    """Alt alone gives the keyboard to the menu bar; now and then Qt misses the lone Alt."""
+    said = []
+    for _ in range(3):
+        before = len(speech())
+        for action in ("keydown", "keyup"):
+            subprocess.run(["xdotool", action, "alt"], check=True)
+            time.sleep(0.3)
+        said += settle(before)
+        if "File." in said:
+            break
+    return said
+
+
 def check(step, said, wanted, unwanted=()):
     """The wanted phrases come in this order in the step's speech; no utterance is an unwanted
     one."""
@@ -173,17 +187,23 @@ def main():
     check("Up again reads the answer", keys("Up"), ["= 1024"])
     keys("ctrl+End")
     check("an error report is spoken", typed("1/") + keys("Return"), ["!", "\u2192"], ["space"])
-    check("menus", keys("alt"), [])
-    check("menus: Down", keys("Down"), [])
-    check("menus: Right", keys("Right"), [])
-    check("menus: Right", keys("Right"), [])
-    check("menus: Down", keys("Down", "Down", "Down", "Down"), [])
-    check("format", keys("Return"), [])
-    check("format: down", keys("Down"), [])
-    check("format: tab", keys("Tab"), [])
-    check("format: down", keys("Down"), [])
-    check("format: tab", keys("Tab"), [])
-    check("format: up", keys("Up"), [])
+    check("menus", menu_bar() + keys("Down"), ["File", "Clear Screen"])
+    check("the next menu", keys("Right"), ["Undo"], ["Calculator console text."])
+    check("the next menu", keys("Right"), ["Back Color"], ["Calculator console text."])
+    check("format item", keys("Down", "Down", "Down"), ["Format"])
+    check("the format dialog opens", keys("Return"),
+          ["Format of Floting-Point Numbers dialog", "Format: combo box", "General"])
+    # Qt 6.4 gives Orca 43 nothing it speaks when a closed list's value changes: the new value
+    # is heard on the next visit.
+    keys("Down")
+    check("Tab to the precision", keys("Tab"), ["Precision: combo box", "15"])
+    check("Tab to the digits", keys("Tab"), ["Digits: combo box", "4"])
+    check("back to the format", keys("shift+Tab", "shift+Tab"),
+          ["Format: combo box", "Exponent"])
+    keys("Tab", "Tab", "Tab", "Tab", "space")
+    check("the About box opens", menu_bar() + keys("Down", "Left", "Down", "Return"),
+          ["About Calcorella dialog", "Calcorella 2 for Qt 6", "Date of build",
+           "Quorvanthesoft on the web link"])
     return 0
 
 
