@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts speech, Orca and the window on the session bus it runs on, reads the accessible tree with
-# pyatspi, types with xdotool and checks what Orca says after each step.
+# pyatspi, types with xdotool and checks what Orca says after each step. With --run, starts Orca
+# (without its debug output) and then runs COMMAND with Orca attached, for benchmarks.
 #   orca_driver.py CALCORELLA
+#   orca_driver.py --run COMMAND [ARGS...]
 import os
 import re
 import subprocess
@@ -165,7 +167,18 @@ def accessible_checks():
             failures.append(f"AT-SPI: no status panel named {panel!r} among {sorted(names)}")
 
 
+def run_attached(command):
+    env = environment()
+    start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env)
+    time.sleep(1)
+    start([sys.executable, "/usr/bin/orca", "-u", os.path.join(TMP, "orca")], env)
+    time.sleep(5)
+    return subprocess.run(command, env=dict(env, QT_QPA_PLATFORM="xcb")).returncode
+
+
 def main():
+    if CALCORELLA == "--run":
+        return run_attached(sys.argv[2:])
     env = environment()
     start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env)
     time.sleep(1)
@@ -217,7 +230,8 @@ finally:
             process.wait(timeout=5)
         except subprocess.TimeoutExpired:
             process.kill()
-    print(f"Orca's debug output: {LOG}")
+    if CALCORELLA != "--run":
+        print(f"Orca's debug output: {LOG}")
 for failure in failures:
     print("FAIL:", failure)
 sys.exit(code or (1 if failures else 0))
