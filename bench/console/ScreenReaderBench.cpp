@@ -92,9 +92,16 @@ public:
     std::map<std::string, double> times;
 };
 
+// With repetitions the medians are compared.
+std::map<std::string, double>::const_iterator timeOf(const RatioReporter& reporter,
+                                                     const std::string& run) {
+    const auto median = reporter.times.find(run + "_median");
+    return median != reporter.times.end() ? median : reporter.times.find(run);
+}
+
 void printRatio(const RatioReporter& reporter, const std::string& name) {
-    const auto off = reporter.times.find(name + "/accessible:0");
-    const auto on = reporter.times.find(name + "/accessible:1");
+    const auto off = timeOf(reporter, name + "/accessible:0");
+    const auto on = timeOf(reporter, name + "/accessible:1");
     if (off == reporter.times.end() || on == reporter.times.end()) return;
     std::printf("%s behind %d lines: bridge on / off = %.0f us / %.0f us = %.2f (goal: <= 2)\n",
                 name.c_str(), LongHistory, on->second, off->second, on->second / off->second);
