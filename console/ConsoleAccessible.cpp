@@ -3,6 +3,7 @@
 
 #include "console/ConsoleEdit.h"
 #include "console/ConsoleLines.h"
+#include "console/StatusPanelAccessible.h"
 
 #include <QFontMetrics>
 #include <QScrollBar>
@@ -28,6 +29,8 @@ ConsoleAccessibleFactory::ConsoleAccessibleFactory() {
         return true;
     }();
     Q_UNUSED(installed);
+    // The window makes its status bar after the console.
+    installStatusPanelAccessibleFactory();
 }
 
 ConsoleAccessible::ConsoleAccessible(ConsoleEdit* memo)

@@ -91,7 +91,6 @@ void MainWindow::setUpWindow() {
     setWindowTitle(QStringLiteral("Calcorella %1 - Math Expressions Calculator")
                        .arg(calcorella::identity::VersionMajor));
     panels[5]->setText(QLatin1String(calcorella::identity::Organization));
-    panels[5]->setAccessibleName(QStringLiteral("Maker: ") + panels[5]->text());
     sizeStatusPanels();
 
     display.NumeralStyle = calcorella::NumeralStyleKind::Latin;

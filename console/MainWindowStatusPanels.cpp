@@ -11,12 +11,8 @@
 
 namespace {
 
-// The short label is what the panel shows; screen readers say what the number is.
-void showNumber(QLabel* panel, QStringView label, QStringView meaning, int value) {
-    const QString number = QString::number(value);
-    panel->setText(label.toString() + number);
-    const QString spoken = meaning.toString() + QStringLiteral(": ") + number;
-    if (panel->accessibleName() != spoken) panel->setAccessibleName(spoken);
+void showNumber(QLabel* panel, QStringView label, int value) {
+    panel->setText(label.toString() + QString::number(value));
 }
 
 } // namespace
@@ -26,16 +22,15 @@ void MainWindow::updateStatusBar() {
     const QTextCursor cursor = console->textCursor();
     const int start = cursor.selectionStart();
     const int lastLineLength = calcorella::lastLine(document).length() - 1;
-    showNumber(panels[0], u" L: ", u"Input length", lastLineLength - calcorella::PromptLength);
-    showNumber(panels[1], u" C: ", u"Selection start",
-               start - document.findBlock(start).position() - 1);
-    showNumber(panels[2], u" S: ", u"Selection length", cursor.selectionEnd() - start);
+    showNumber(panels[0], u" L: ", lastLineLength - calcorella::PromptLength);
+    showNumber(panels[1], u" C: ", start - document.findBlock(start).position() - 1);
+    showNumber(panels[2], u" S: ", cursor.selectionEnd() - start);
     updateCaretPanels();
 }
 
 void MainWindow::updateCaretPanels() {
     const int caret = console->textCursor().selectionEnd();
     const QTextBlock line = console->document()->findBlock(caret);
-    showNumber(panels[3], u" P: ", u"Caret column", caret - line.position() - 1);
-    showNumber(panels[4], u" Ln: ", u"Caret line", line.blockNumber());
+    showNumber(panels[3], u" P: ", caret - line.position() - 1);
+    showNumber(panels[4], u" Ln: ", line.blockNumber());
 }
