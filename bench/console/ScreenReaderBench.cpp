@@ -8,8 +8,10 @@
 #include "console/MainWindow.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <benchmark/benchmark.h>
 #include <map>
@@ -54,11 +56,24 @@ void clearInput(MainWindow& form) {
     form.console->setTextCursor(cursor);
 }
 
+// With a screen reader attached the bridge first offers each key to it and hands the key to the
+// console only when it has answered: a step is over when its change has reached the console.
+template <typename Done> void waitUntil(Done done, benchmark::State& state) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > 2000) return state.SkipWithError("a key never reached the console");
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    }
+    QCoreApplication::processEvents();
+}
+
 void TypeCharacter(benchmark::State& state) {
     const auto form = openForm(state.range(0) != 0);
     for (auto _ : state) {
+        const qsizetype typed = form->inputText.size();
         QTest::keyClick(form->console, Qt::Key_5);
-        QCoreApplication::processEvents();
+        waitUntil([&] { return form->inputText.size() > typed; }, state);
         if (form->inputText.size() >= 200) {
             state.PauseTiming();
             clearInput(*form);
@@ -74,9 +89,18 @@ void Enter(benchmark::State& state) {
         state.PauseTiming();
         if (++entered % 100 == 0) fillHistory(*form);
         QTest::keyClicks(form->console, QStringLiteral("1+2"));
+        waitUntil([&] { return form->inputText == QStringLiteral("1+2"); }, state);
+        const int lines = form->console->document()->blockCount();
         state.ResumeTiming();
         QTest::keyClick(form->console, Qt::Key_Return);
-        QCoreApplication::processEvents();
+        // Done when the key-up has written the next prompt below the answer.
+        waitUntil(
+            [&] {
+                const QTextDocument& text = *form->console->document();
+                return text.blockCount() >= lines + 3 &&
+                       text.lastBlock().text() == QStringLiteral("? ");
+            },
+            state);
     }
 }
 
