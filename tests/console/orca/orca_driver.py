@@ -132,14 +132,15 @@ def check(step, said, wanted, unwanted=()):
             failures.append(f"{step}: Orca said {phrase!r}; it said {said}")
 
 
-def accessible_checks():
+def accessibles():
+    """The program's accessible objects by role name, or None where AT-SPI does not show it."""
     import pyatspi
 
     desktop = pyatspi.Registry.getDesktop(0)
     app = next((a for a in desktop if a and a.name == "Calcorella"), None)
     if app is None:
         failures.append("AT-SPI: no application named Calcorella")
-        return
+        return None
     found = {}
 
     def walk(node, depth=0):
@@ -152,6 +153,36 @@ def accessible_checks():
             walk(child, depth + 1)
 
     walk(app)
+    return found
+
+
+def labelled_lists_check():
+    import pyatspi
+
+    found = accessibles() or {}
+    labels = []
+    for combo in found.get("combo box", []):
+        for relation in combo.getRelationSet():
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+                labels.append(relation.getTarget(0).name)
+    print(f"list labels: {labels}")
+    if labels != ["Format:", "Precision:", "Digits:"]:
+        failures.append(f"AT-SPI: the format lists are labelled {labels}")
+
+
+def about_box_check():
+    found = accessibles() or {}
+    dialogs = [d.name for d in found.get("dialog", [])]
+    links = [link.name for link in found.get("link", [])]
+    print(f"dialogs: {dialogs}, links: {links}")
+    if "About Calcorella" not in dialogs or links != ["Quorvanthesoft on the web"]:
+        failures.append(f"AT-SPI: About box dialogs {dialogs}, links {links}")
+
+
+def accessible_checks():
+    found = accessibles()
+    if found is None:
+        return
     texts = found.get("text", [])
     if len(texts) != 1:
         failures.append(f"AT-SPI: {len(texts)} text fields, want the console alone")
@@ -206,6 +237,7 @@ def main():
     check("format item", keys("Down", "Down", "Down"), ["Format"])
     check("the format dialog opens", keys("Return"),
           ["Format of Floting-Point Numbers dialog", "Format: combo box", "General"])
+    labelled_lists_check()
     # Qt 6.4 gives Orca 43 nothing it speaks when a closed list's value changes: the new value
     # is heard on the next visit.
     keys("Down")
@@ -217,6 +249,7 @@ def main():
     check("the About box opens", menu_bar() + keys("Down", "Left", "Down", "Return"),
           ["About Calcorella dialog", "Calcorella 2 for Qt 6", "Date of build",
            "Quorvanthesoft on the web link"])
+    about_box_check()
     return 0
 
 
