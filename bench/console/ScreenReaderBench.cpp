@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Cost of one typed character and of one Enter behind 100,000 history lines, with the platform's
-// accessibility bridge off and on, side by side in one run. With a screen reader attached the
-// costs must stay within twice those without: the program prints the on-to-off ratios after the
-// table. The bridge exists on a desktop platform only (xcb with an AT-SPI bus, as
+// Cost of one typed character and of one Enter behind 10 and 100,000 history lines, with the
+// platform's accessibility bridge off and on, side by side in one run. With a screen reader
+// attached the costs must stay within twice those without: the program prints the on-to-off ratios
+// after the table. The bridge exists on a desktop platform only (xcb with an AT-SPI bus, as
 // screen-reader-bench.sh provides); on the offscreen platform the program says so and stops.
 
 #include "console/MainWindow.h"
@@ -22,29 +22,31 @@
 
 namespace {
 
+constexpr int ShortHistory = 10;
 constexpr int LongHistory = 100'000;
 
 QPlatformAccessibility* bridge() {
     return QGuiApplicationPrivate::platformIntegration()->accessibility();
 }
 
-void fillHistory(MainWindow& form) {
+void fillHistory(MainWindow& form, int lines) {
     QString text;
-    for (int i = 0; i < LongHistory; ++i)
+    for (int i = 0; i < lines; ++i)
         text += i % 3 == 0 ? QStringLiteral("? %1+2\n").arg(i) : QStringLiteral("= %1\n").arg(i);
     form.console->setPlainText(text + QStringLiteral("? "));
     form.console->moveCursor(QTextCursor::End);
     QCoreApplication::processEvents();
 }
 
-// A window behind a long history, the bridge on or off as the benchmark's argument says.
-std::unique_ptr<MainWindow> openForm(bool accessible) {
-    bridge()->setActive(accessible);
+// A window behind a history of the benchmark's second argument, the bridge on or off as its
+// first says.
+std::unique_ptr<MainWindow> openForm(const benchmark::State& state) {
+    bridge()->setActive(state.range(0) != 0);
     auto form = std::make_unique<MainWindow>();
     form->show();
     QApplication::setActiveWindow(form.get());
     if (!QTest::qWaitForWindowActive(form.get())) qWarning("the window was not activated");
-    fillHistory(*form);
+    fillHistory(*form, static_cast<int>(state.range(1)));
     return form;
 }
 
@@ -69,7 +71,7 @@ template <typename Done> void waitUntil(Done done, benchmark::State& state) {
 }
 
 void TypeCharacter(benchmark::State& state) {
-    const auto form = openForm(state.range(0) != 0);
+    const auto form = openForm(state);
     for (auto _ : state) {
         const qsizetype typed = form->inputText.size();
         QTest::keyClick(form->console, Qt::Key_5);
@@ -83,11 +85,11 @@ void TypeCharacter(benchmark::State& state) {
 }
 
 void Enter(benchmark::State& state) {
-    const auto form = openForm(state.range(0) != 0);
+    const auto form = openForm(state);
     int entered = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        if (++entered % 100 == 0) fillHistory(*form);
+        if (++entered % 100 == 0) fillHistory(*form, static_cast<int>(state.range(1)));
         QTest::keyClicks(form->console, QStringLiteral("1+2"));
         waitUntil([&] { return form->inputText == QStringLiteral("1+2"); }, state);
         const int lines = form->console->document()->blockCount();
@@ -104,8 +106,15 @@ void Enter(benchmark::State& state) {
     }
 }
 
-BENCHMARK(TypeCharacter)->ArgName("accessible")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Enter)->ArgName("accessible")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+void bridgeOffAndOn(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgNames({"accessible", "lines"})->Unit(benchmark::kMicrosecond);
+    for (int lines : {ShortHistory, LongHistory}) {
+        for (int accessible : {0, 1}) benchmark->Args({accessible, lines});
+    }
+}
+
+BENCHMARK(TypeCharacter)->Apply(bridgeOffAndOn);
+BENCHMARK(Enter)->Apply(bridgeOffAndOn);
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -123,12 +132,14 @@ std::map<std::string, double>::const_iterator timeOf(const RatioReporter& report
     return median != reporter.times.end() ? median : reporter.times.find(run);
 }
 
-void printRatio(const RatioReporter& reporter, const std::string& name) {
-    const auto off = timeOf(reporter, name + "/accessible:0");
-    const auto on = timeOf(reporter, name + "/accessible:1");
+void printRatio(const RatioReporter& reporter, const std::string& name, int lines) {
+    const std::string behind = "/lines:" + std::to_string(lines);
+    const auto off = timeOf(reporter, name + "/accessible:0" + behind);
+    const auto on = timeOf(reporter, name + "/accessible:1" + behind);
     if (off == reporter.times.end() || on == reporter.times.end()) return;
-    std::printf("%s behind %d lines: bridge on / off = %.0f us / %.0f us = %.2f (goal: <= 2)\n",
-                name.c_str(), LongHistory, on->second, off->second, on->second / off->second);
+    std::printf("%s behind %d lines: bridge on / off = %.0f us / %.0f us = %.2f%s\n", name.c_str(),
+                lines, on->second, off->second, on->second / off->second,
+                lines == LongHistory ? " (goal: <= 2)" : "");
 }
 
 } // namespace
@@ -145,8 +156,10 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    printRatio(reporter, "TypeCharacter");
-    printRatio(reporter, "Enter");
+    for (int lines : {ShortHistory, LongHistory}) {
+        printRatio(reporter, "TypeCharacter", lines);
+        printRatio(reporter, "Enter", lines);
+    }
     benchmark::Shutdown();
     return 0;
 }
