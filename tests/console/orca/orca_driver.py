@@ -6,6 +6,7 @@
 #   orca_driver.py --run COMMAND [ARGS...]
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -253,6 +254,7 @@ def main():
     return 0
 
 
+code = 1
 try:
     code = main()
 finally:
@@ -263,8 +265,12 @@ finally:
             process.wait(timeout=5)
         except subprocess.TimeoutExpired:
             process.kill()
-    if CALCORELLA != "--run":
-        print(f"Orca's debug output: {LOG}")
 for failure in failures:
     print("FAIL:", failure)
-sys.exit(code or (1 if failures else 0))
+code = code or (1 if failures else 0)
+# Orca's debug output stays for a look where something failed.
+if code and CALCORELLA != "--run":
+    print(f"Orca's debug output: {LOG}")
+else:
+    shutil.rmtree(TMP, ignore_errors=True)
+sys.exit(code)
