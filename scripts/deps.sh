@@ -3,7 +3,8 @@
 # Installs the Debian packages the build, the tests and the benchmarks need; quiet when all are present.
 # fonts-dejavu-extra holds the italic faces the font dialog's tests choose; locales holds the locale
 # sources the French separator test compiles; the desktop, AppStream and manual-page checks and the
-# Debian package (file and dpkg-shlibdeps) and the formatting check (clang-format 14) need the rest.
+# Debian package (file and dpkg-shlibdeps) and the formatting check (clang-format 14) need the rest;
+# the screen-reader test needs Orca.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-dev
@@ -15,6 +16,8 @@ packages=(
   xvfb xauth fonts-dejavu-core fonts-dejavu-extra locales
   desktop-file-utils appstream groff-base file dpkg-dev clang-format
 )
+# Tests only: the screen-reader test runs Orca with speech going nowhere, on its own session bus.
+packages+=(orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core python3-pyatspi dbus xdotool)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
