@@ -6,14 +6,15 @@
 #include "terminal/CliOptions.h"
 #include "terminal/ExitStatus.h"
 #include "terminal/Interactive.h"
+#include "terminal/ProgramArguments.h"
 #include "terminal/StandardStreams.h"
 #include "terminal/TerminalIo.h"
 #include "terminal/TerminalSession.h"
 
 #include <cstdlib>
 #include <memory>
-#include <span>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -41,23 +42,33 @@ int Run(const CliOptions& options) {
     return SessionExitStatus(ok, session.ErrorReported() && !typed);
 }
 
+// Exit status 3 comes with a line saying what failed.
+int Explained(int status) {
+    if (status == ReadWriteFailed) ReportStreamFailure();
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::size_t argCount = argc > 0 ? static_cast<std::size_t>(argc - 1) : 0;
-    const CliParseResult parsed = ParseCliOptions(std::span<const char* const>(argv + 1, argCount));
+    const std::vector<std::string> arguments = ProgramArguments(argc, argv);
+    std::vector<const char*> words;
+    for (const std::string& argument : arguments) words.push_back(argument.c_str());
+    const CliParseResult parsed = ParseCliOptions(words);
     if (!parsed.error.empty()) {
         const std::string message = std::string(ProgramName) + ": " + parsed.error + "\n";
         WriteAll(StandardStream::Error, message + std::string(CliUsage()));
         return BadCommandLine;
     }
     if (parsed.options.help) {
-        return WriteAll(StandardStream::Output, CliUsage()) ? AllEvaluated : ReadWriteFailed;
+        return Explained(WriteAll(StandardStream::Output, CliUsage()) ? AllEvaluated
+                                                                      : ReadWriteFailed);
     }
     if (parsed.options.version) {
         const std::string version =
             std::string(ProgramName) + " " + calcorella::identity::Version + "\n";
-        return WriteAll(StandardStream::Output, version) ? AllEvaluated : ReadWriteFailed;
+        return Explained(WriteAll(StandardStream::Output, version) ? AllEvaluated
+                                                                   : ReadWriteFailed);
     }
-    return Run(parsed.options);
+    return Explained(Run(parsed.options));
 }

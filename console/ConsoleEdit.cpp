@@ -36,7 +36,11 @@ bool isTab(const QKeyEvent& event) {
 
 ConsoleEdit::ConsoleEdit(ConsoleEvents& events, QWidget* parent)
     : QPlainTextEdit(parent), beep([] { QApplication::beep(); }), m_events(events), m_undo(*this),
-      m_gate(*this) {}
+      m_gate(*this) {
+    setAccessibleName(tr("Calculator console"));
+    setAccessibleDescription(tr("Type an expression after the prompt; Enter evaluates it and "
+                                "writes the answer below; Up reads earlier lines."));
+}
 
 void ConsoleEdit::setConsoleReadOnly(bool readOnly) {
     if (readOnly == isReadOnly()) return;
@@ -88,7 +92,10 @@ bool ConsoleEdit::keyMayEdit(int key) const {
 // A key the gate refuses acts as in a read-only console: it still moves the caret and selects.
 void ConsoleEdit::keyPressEvent(QKeyEvent* event) {
     int key = vk::fromKeyEvent(*event);
-    if (key == vk::Return) m_enterDown = true;
+    if (key == vk::Return) {
+        m_enterDown = true;
+        m_heldEvents.hold();
+    }
     m_events.keyDown(key, event->modifiers());
     // The console has one level of undo and no redo key. It is the window's only control that
     // takes the focus, and Tab types no character into it.
@@ -112,6 +119,7 @@ void ConsoleEdit::keyReleaseEvent(QKeyEvent* event) {
     const int key = vk::fromKeyEvent(*event);
     if (key == vk::Return) m_enterDown = false;
     m_events.keyUp(key, event->modifiers());
+    if (key == vk::Return) m_heldEvents.release();
 }
 
 // An Enter released while another window has the focus never comes back as a key-up: the
@@ -121,6 +129,7 @@ void ConsoleEdit::focusOutEvent(QFocusEvent* event) {
     if (!m_enterDown) return;
     m_enterDown = false;
     m_events.keyUp(vk::Return, Qt::NoModifier);
+    m_heldEvents.release();
 }
 
 void ConsoleEdit::mousePressEvent(QMouseEvent* event) {

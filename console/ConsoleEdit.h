@@ -12,6 +12,7 @@
 #include "console/ConsoleAccessible.h"
 #include "console/ConsoleEvents.h"
 #include "console/ConsoleGate.h"
+#include "console/HeldTextEvents.h"
 #include "console/OneLevelUndo.h"
 #include "console/TextOrderLayout.h"
 
@@ -78,6 +79,7 @@ private:
     // Installed before the document is replaced: replacing it already asks for the console's
     // accessible interface, and the first interface made for a widget is the one kept.
     calcorella::ConsoleAccessibleFactory m_accessibleFactory;
+    calcorella::HeldTextEvents m_heldEvents{*this};
     calcorella::TextOrderDocument m_textOrder{*this}; // before anything watches the document
     calcorella::OneLevelUndo m_undo;
     calcorella::ConsoleGate m_gate;

@@ -2,6 +2,7 @@
 #include "console/ConsoleStatusBar.h"
 
 #include "console/ConsoleLines.h"
+#include "console/StatusPanelAccessible.h"
 #include "format/Prompt.h"
 #include "identity/Identity.h"
 
@@ -27,6 +28,8 @@ void showNumber(QLabel* panel, QStringView label, int value) {
 } // namespace
 
 ConsoleStatusBar::ConsoleStatusBar(QWidget* parent) : QStatusBar(parent) {
+    // Before any panel exists: the first interface made for a widget is the one kept.
+    installStatusPanelAccessibleFactory();
     setObjectName(QStringLiteral("StatusBar1"));
     setFixedHeight(BarHeight);
     for (std::size_t i = 0; i < m_panels.size(); ++i) {

@@ -9,8 +9,8 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QShortcut>
@@ -174,13 +174,16 @@ void MainWindow::createMenus() {
     m_popupMenu = named(new QMenu(this), "PopupMenu1");
     addEditItems(m_popupMenu, "N5", "Insert1", "N6");
     // A menu closed without a choice (Esc, a click elsewhere) leaves the keyboard with the menu
-    // bar, which shows no highlight and swallows the next key; the console takes it back.
+    // bar, which shows no highlight and swallows the next key; the console takes it back. Not
+    // while the arrow keys have moved on to the next menu: screen readers would announce the
+    // console with that menu open.
     for (QMenu* menu : {file, edit, options, help}) {
         connect(menu, &QMenu::aboutToHide, this, [this] {
             QMetaObject::invokeMethod(
                 this,
                 [this] {
-                    if (menuBar()->hasFocus()) console()->setFocus();
+                    if (menuBar()->hasFocus() && !QApplication::activePopupWidget())
+                        console()->setFocus();
                 },
                 Qt::QueuedConnection);
         });

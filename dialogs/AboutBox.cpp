@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -54,6 +55,9 @@ AboutBox::AboutBox(const QString& webAddress, qreal dotsPerInch, QWidget* parent
     linkLabel->setObjectName(QStringLiteral("Label2"));
     dateLabel->setObjectName(QStringLiteral("Label3"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // The title bar stays empty; screen readers still name the box.
+    setAccessibleName(QStringLiteral("About Calcorella"));
+    linkLabel->setFocusPolicy(Qt::StrongFocus);
     // Moves without a button tell that a move handed to the system is over.
     setMouseTracking(true);
     layOut();
@@ -158,6 +162,16 @@ void AboutBox::mouseReleaseEvent(QMouseEvent* event) {
 
 bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched != linkLabel) return QWidget::eventFilter(watched, event);
+    return linkEvent(event);
+}
+
+bool AboutBox::linkEvent(QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool opens = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+        if (opens) openWebPage();
+        return opens;
+    }
     if (event->type() == QEvent::MouseButtonPress) return true;
     if (event->type() != QEvent::MouseButtonRelease) return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);

@@ -3,6 +3,9 @@
 
 // The About box: title, maker's link and build date beside two icons. It lays itself out for
 // the given screen density, closes as soon as it loses activation and then deletes itself.
+// The link takes the keyboard focus and opens with Enter or Space as with a click.
+
+#include "dialogs/AboutBoxAccessible.h"
 
 #include <QIcon>
 #include <QString>
@@ -13,6 +16,9 @@ class QLabel;
 
 class AboutBox : public QWidget {
     Q_OBJECT
+
+    // Installed before the labels exist: the first interface made for a widget is the one kept.
+    calcorella::AboutBoxAccessibleFactory m_accessibleFactory;
 
 public:
     // dotsPerInch: the density to lay out for, e.g. the screen's logicalDotsPerInch().
@@ -31,6 +37,9 @@ public:
     QLabel* linkLabel;
     QLabel* dateLabel;
 
+    // Opens the maker's web page, as a click on the link does.
+    void openWebPage();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -45,7 +54,7 @@ private:
     void startMoveAt(const QMouseEvent& event);
     void keepTitleEmpty();
     void activationChanged();
-    void openWebPage();
+    bool linkEvent(QEvent* event);
     int scaled(int designPixels) const;
 
     QString m_webAddress;

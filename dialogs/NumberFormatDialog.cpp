@@ -72,9 +72,11 @@ NumberFormatDialog::NumberFormatDialog(calcorella::DisplaySettings& settings, QW
     formatLabel->setText(QStringLiteral("Format:"));
     precisionLabel->setText(QStringLiteral("Precision:"));
     digitsLabel->setText(QStringLiteral("Digits:"));
+    // Each label names its list, for screen readers too.
     for (std::size_t i = 0; i < labels().size(); ++i) {
         labels()[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         labels()[i]->setGeometry(LabelDesigns[i]);
+        labels()[i]->setBuddy(lists()[i]);
     }
 
     int top = 18;
@@ -103,7 +105,16 @@ NumberFormatDialog::NumberFormatDialog(calcorella::DisplaySettings& settings, QW
     setTabOrder(cancelButton, defaultButton);
 
     connect(formatList, &QComboBox::activated, this, &NumberFormatDialog::formatChosen);
+    connect(precisionList, &QComboBox::activated, this,
+            [this] { speak(precisionList, precisionList->currentText()); });
     connect(digitsList, &QComboBox::activated, this, &NumberFormatDialog::digitsChosen);
+    for (QComboBox* list : lists()) {
+        connect(list, &QComboBox::currentIndexChanged, this, [list] {
+            if (!list->hasFocus()) list->setAccessibleDescription(list->currentText());
+        });
+        list->installEventFilter(this);
+    }
+    defaultButton->installEventFilter(this);
     connect(okButton, &QPushButton::clicked, this, &NumberFormatDialog::storeChoice);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(defaultButton, &QPushButton::clicked, this, &NumberFormatDialog::restoreDefaults);
@@ -111,6 +122,7 @@ NumberFormatDialog::NumberFormatDialog(calcorella::DisplaySettings& settings, QW
     fillLists();
     selectPositions(static_cast<int>(m_settings.FloatFormat), m_settings.FloatPrecision,
                     m_settings.FloatDigits);
+    for (QComboBox* list : lists()) list->setAccessibleDescription(list->currentText());
 }
 
 // The program creates the dialog at start-up, long before anyone opens it, so the work that
@@ -151,6 +163,28 @@ std::array<QLabel*, 3> NumberFormatDialog::labels() const {
     return {formatLabel, precisionLabel, digitsLabel};
 }
 
+std::array<QComboBox*, 3> NumberFormatDialog::lists() const {
+    return {formatList, precisionList, digitsList};
+}
+
+// Qt 6.4 raises no event that screen readers speak when a closed list's value changes, nor any
+// for what the rules change in the other lists (announcements come with Qt 6.8). Orca speaks the
+// focused control's description when it takes the focus and whenever it changes, so a list's
+// description is its value, and the control the user acted on says what followed until it loses
+// the focus.
+void NumberFormatDialog::speak(QWidget* control, const QString& note) {
+    control->setAccessibleDescription(note);
+}
+
+bool NumberFormatDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        auto* list = qobject_cast<QComboBox*>(watched);
+        if (list) list->setAccessibleDescription(list->currentText());
+        if (watched == defaultButton) defaultButton->setAccessibleDescription(QString());
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void NumberFormatDialog::selectPositions(int format, int precision, int digits) {
     // Out-of-range positions would leave a list empty, and Ok would then store -1.
     formatList->setCurrentIndex(std::clamp(format, 0, formatList->count() - 1));
@@ -170,13 +204,18 @@ void NumberFormatDialog::fillLists() {
 void NumberFormatDialog::formatChosen() {
     precisionList->setCurrentIndex(DefaultPrecision);
     digitsList->setCurrentIndex(FormatDigits.at(formatList->currentIndex()));
+    speak(formatList, tr("%1; precision %2, digits %3")
+                          .arg(formatList->currentText(), precisionList->currentText(),
+                               digitsList->currentText()));
 }
 
 void NumberFormatDialog::digitsChosen() {
     const int limit = FormatDigits.at(formatList->currentIndex());
-    if (digitsList->currentIndex() <= limit) return;
+    if (digitsList->currentIndex() <= limit) return speak(digitsList, digitsList->currentText());
     digitsList->setCurrentIndex(limit);
     if (beep) beep();
+    speak(digitsList,
+          tr("%1; %2 shows at most %1 digits").arg(limit).arg(formatList->currentText()));
 }
 
 void NumberFormatDialog::storeChoice() {
@@ -188,6 +227,9 @@ void NumberFormatDialog::storeChoice() {
 
 void NumberFormatDialog::restoreDefaults() {
     selectPositions(static_cast<int>(DefaultFormat), DefaultPrecision, DefaultDigits);
+    speak(defaultButton, tr("Format %1, precision %2, digits %3")
+                             .arg(formatList->currentText(), precisionList->currentText(),
+                                  digitsList->currentText()));
     m_settings.FloatFormat = DefaultFormat;
     m_settings.FloatPrecision = DefaultPrecision;
     m_settings.FloatDigits = DefaultDigits;

@@ -41,11 +41,14 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void applyFonts();
     void centreOverParent();
     std::array<QLabel*, 3> labels() const;
+    std::array<QComboBox*, 3> lists() const;
+    void speak(QWidget* control, const QString& note);
     void fillLists();
     void formatChosen();
     void digitsChosen();

@@ -22,7 +22,10 @@ void require(bool condition) {
     if (!condition) std::abort();
 }
 
-// How many of the values read in order before the look's font size are there with their type.
+// How many of the values from "E" to "FontColor", in the reading order, are there with their type
+// before the first that is not. The order is written out here rather than taken from the reader
+// because it is the contract: a missing or mistyped value keeps those before it and drops those
+// after it.
 int readablePrefix(const SettingsKey& key) {
     if (!key.readInteger(u"E")) return 0;
     if (!key.readInteger(u"Numeral")) return 1;
@@ -58,11 +61,13 @@ std::vector<QByteArray> keptLines(const SettingsDocument& document) {
     return lines;
 }
 
-// A file that was read writes back to bytes that read as the same key, with every line that is
-// not a value kept byte for byte, and that write again unchanged. A rewrite over the size limit
-// is not written (the store moves the file aside instead).
-void checkRewrite(const SettingsDocument& document) {
+// A file that was read writes back, with the key it holds, to the very same bytes (a last line
+// gets its line feed): every line where it stood. They read as the same key, with every line
+// that is not a value kept byte for byte, and write again unchanged. A rewrite over the size
+// limit is not written (the store moves the file aside instead).
+void checkRewrite(QByteArrayView input, const SettingsDocument& document) {
     const QByteArray bytes = rewriteSettings(document, document.key);
+    require(bytes == (input.endsWith('\n') ? input.toByteArray() : input.toByteArray() + '\n'));
     if (bytes.size() > MaxSettingsFileBytes) return;
     const std::optional<SettingsDocument> again = parseSettingsDocument(bytes);
     require(again.has_value());
@@ -81,10 +86,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static QGuiApplication app(argc, argv);
     (void)platform;
 
-    const auto document = parseSettingsDocument(
-        QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    const QByteArrayView input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const auto document = parseSettingsDocument(input);
     if (!document) return 0;
-    checkRewrite(*document);
+    checkRewrite(input, *document);
     if (isCurrentVersion(document->key)) checkPrefixApplied(document->key);
     return 0;
 }

@@ -7,7 +7,9 @@
 # fonts-dejavu-extra holds the italic faces the font dialog's tests choose; locales holds the
 # locale sources the French separator test compiles; openbox, xdotool and x11-utils serve the tests
 # under a real window manager; MinGW-w64, Wine and googletest's sources the Windows cross build;
-# the desktop, AppStream and manual-page checks and the Debian packages (file, lintian) need the rest.
+# the screen-reader test runs Orca with speech going nowhere, on its own session bus; the desktop,
+# AppStream and manual-page checks, the Debian packages (file, lintian) and the formatting check
+# (clang-format 14) need the rest.
 set -euo pipefail
 run=(
   build-essential cmake ninja-build pkg-config
@@ -15,10 +17,11 @@ run=(
   libreadline-dev xdg-utils
 )
 test=(
-  clang libclang-rt-dev
+  clang libclang-rt-dev clang-format
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   xvfb xauth fonts-dejavu-core fonts-dejavu-extra locales openbox x11-utils xdotool
   g++-mingw-w64-x86-64-posix googletest wine wine64
+  orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core python3-pyatspi dbus
   desktop-file-utils appstream groff-base file dpkg-dev lintian
 )
 case ${1:-} in

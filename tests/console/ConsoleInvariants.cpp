@@ -122,13 +122,19 @@ ConsoleState observe(const MainWindow& form) {
     return state;
 }
 
+// The panels as their user reads them, not as the window computes them: the length of the input
+// behind the prompt; the 1-based places in the input of the selection's start (C) and end (P),
+// counted from behind the prompt's width on whatever line they are; the selection's length; and
+// the caret's line. Lines and columns are counted in the text, not in the document's blocks.
 QStringList panelsFor(const QStringList& lines, int selectionStart, int selectionEnd) {
+    const int promptLength = static_cast<int>(Prompt.size());
+    const auto placeInInput = [&](int column) { return column - promptLength + 1; };
     const LineColumn start = lineColumnOf(lines, selectionStart);
     const LineColumn caret = lineColumnOf(lines, selectionEnd);
-    return {QStringLiteral(" L: %1").arg(lastCountedLine(lines).size() - 2),
-            QStringLiteral(" C: %1").arg(start.column - 1),
+    return {QStringLiteral(" L: %1").arg(lastCountedLine(lines).size() - promptLength),
+            QStringLiteral(" C: %1").arg(placeInInput(start.column)),
             QStringLiteral(" S: %1").arg(selectionEnd - selectionStart),
-            QStringLiteral(" P: %1").arg(caret.column - 1),
+            QStringLiteral(" P: %1").arg(placeInInput(caret.column)),
             QStringLiteral(" Ln: %1").arg(caret.line)};
 }
 

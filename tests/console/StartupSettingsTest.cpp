@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up and close: the designed window, the defaults, and the stored settings read once at
-// start and written once at close.
+// Start-up and close: the window's size, parts and title, the defaults, and the stored settings
+// read once at start and written once at close.
 
 #include "WindowTestSupport.h"
 #include "dialogs/NumberFormatDialog.h"
@@ -62,7 +62,7 @@ class StartupSettingsTest : public QObject {
 private Q_SLOTS:
     void init() { QFile::remove(SettingsStore::defaultFilePath()); }
 
-    void designedWindow();
+    void windowAtStartUp();
     void firstRunDefaults();
     void closeWritesAllValues();
     void storedKeyRoundTrip();
@@ -80,7 +80,7 @@ private:
     ConfigFolder config;
 };
 
-void StartupSettingsTest::designedWindow() {
+void StartupSettingsTest::windowAtStartUp() {
     const auto form = openMainForm();
     QCOMPARE(form->windowTitle(), QStringLiteral("Calcorella 2 - Math Expressions Calculator"));
     QCOMPARE(form->centralWidget()->size() + QSize(0, form->statusPanels()->height()),

@@ -54,6 +54,7 @@ private Q_SLOTS:
     void ctrlShiftDigitInsertsSuperscript();
     void tabTypesNothing();
     void escClosingAMenuKeepsTheNextKey();
+    void arrowingToTheNextMenuLeavesTheConsoleUnfocused();
     void aboutBoxTitleStaysEmpty();
     void aboutBoxMovesWhenDragged();
     void formatDialogIsAFixedDialogCentredEveryTime();
@@ -107,6 +108,22 @@ void WindowManagerTest::escClosingAMenuKeepsTheNextKey() {
     QTRY_VERIFY(windowMenu(*form, "Help1")->isVisible());
     QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
     QTRY_VERIFY(!windowMenu(*form, "Help1")->isVisible());
+    QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("8")}));
+    QTRY_COMPARE(lastLineText(*form), QStringLiteral("? 8"));
+}
+
+void WindowManagerTest::arrowingToTheNextMenuLeavesTheConsoleUnfocused() {
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("alt")}));
+    QTRY_VERIFY(form->menuBar()->hasFocus());
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Down")}));
+    QTRY_VERIFY(windowMenu(*form, "File1")->isVisible());
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Right")}));
+    QTRY_VERIFY(windowMenu(*form, "Edit1")->isVisible());
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(!form->console()->hasFocus());
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+    QTRY_VERIFY(!windowMenu(*form, "Edit1")->isVisible());
     QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("8")}));
     QTRY_COMPARE(lastLineText(*form), QStringLiteral("? 8"));
 }

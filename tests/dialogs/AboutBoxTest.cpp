@@ -6,6 +6,8 @@
 
 #include "dialogs/ShellOpen.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCursor>
 #include <QImage>
 #include <QLabel>
@@ -65,6 +67,9 @@ private Q_SLOTS:
     void movesItselfWhereTheSystemRefuses();
     void linkOpensWebAddress_data();
     void linkOpensWebAddress();
+    void linkOpensFromTheKeyboard_data();
+    void linkOpensFromTheKeyboard();
+    void screenReadersSeeADialogWithALink();
     void closesAndIsDeletedWhenDeactivated();
     void staysWhenActivatedOrMinimised();
     void closeBoxDeletes();
@@ -232,6 +237,53 @@ void AboutBoxTest::linkOpensWebAddress() {
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QTest::mouseClick(box.linkLabel, button, {}, box.linkLabel->rect().center());
     QCOMPARE(urls, opened.isEmpty() ? QStringList() : QStringList{opened});
+}
+
+void AboutBoxTest::linkOpensFromTheKeyboard_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("opened");
+    QTest::newRow("Return") << Qt::Key_Return << 1;
+    QTest::newRow("Enter") << Qt::Key_Enter << 1;
+    QTest::newRow("Space") << Qt::Key_Space << 1;
+    QTest::newRow("a letter") << Qt::Key_A << 0;
+}
+
+// The link is the box's one control: it has the focus as soon as the box is active.
+void AboutBoxTest::linkOpensFromTheKeyboard() {
+    QFETCH(Qt::Key, key);
+    QFETCH(int, opened);
+    QStringList urls;
+    calcorella::setUrlOpener([&urls](const QUrl& url) { urls << url.toString(); });
+    AboutBox box(webAddress, 96);
+    box.show();
+    box.activateWindow();
+    QTRY_VERIFY(box.isActiveWindow());
+    QTRY_COMPARE(QApplication::focusWidget(), box.linkLabel);
+    QTest::keyClick(QApplication::focusWidget(), key);
+    QCOMPARE(urls.size(), opened);
+}
+
+void AboutBoxTest::screenReadersSeeADialogWithALink() {
+    QStringList urls;
+    calcorella::setUrlOpener([&urls](const QUrl& url) { urls << url.toString(); });
+    AboutBox box(webAddress, 96);
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(&box);
+    QCOMPARE(dialog->role(), QAccessible::Dialog);
+    QCOMPARE(dialog->text(QAccessible::Name), QStringLiteral("About Calcorella"));
+    QVERIFY(box.windowTitle().isEmpty());
+    QAccessibleInterface* link = QAccessible::queryAccessibleInterface(box.linkLabel);
+    QCOMPARE(link->role(), QAccessible::Link);
+    QCOMPARE(link->text(QAccessible::Name), QStringLiteral("Quorvanthesoft on the web"));
+    QVERIFY(link->state().focusable);
+    QAccessibleActionInterface* actions = link->actionInterface();
+    QVERIFY(actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(urls, QStringList{webAddress});
+    for (QLabel* text : {box.titleLabel, box.dateLabel}) {
+        QAccessibleInterface* label = QAccessible::queryAccessibleInterface(text);
+        QCOMPARE(label->role(), QAccessible::StaticText);
+        QCOMPARE(label->text(QAccessible::Name), text->text());
+    }
 }
 
 void AboutBoxTest::closesAndIsDeletedWhenDeactivated() {

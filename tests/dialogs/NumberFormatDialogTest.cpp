@@ -5,6 +5,7 @@
 #include "dialogs/NumberFormatDialog.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -72,7 +73,7 @@ class NumberFormatDialogTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void designedLayout();
+    void layoutAndCaptions();
     void listContents();
     void firstOpeningShowsDefaults();
     void formatRule_data();
@@ -91,9 +92,12 @@ private Q_SLOTS:
     void enterClicksNoButton();
     void escClosesNothing_data();
     void escClosesNothing();
+    void listsAreLabelledForScreenReaders();
+    void descriptionsSayTheValuesAndWhatTheRulesChanged_data();
+    void descriptionsSayTheValuesAndWhatTheRulesChanged();
 };
 
-void NumberFormatDialogTest::designedLayout() {
+void NumberFormatDialogTest::layoutAndCaptions() {
     DisplaySettings settings;
     NumberFormatDialog form(settings);
     form.show(); // fonts and label widths are set when the dialog is first shown
@@ -338,6 +342,49 @@ void NumberFormatDialogTest::escClosesNothing() {
     QCOMPARE(open.form.result(), 0);
     QCOMPARE(shown(open.form), (Positions{1, 7, 3}));
     QCOMPARE(stored(open.settings), (Positions{1, 4, 3}));
+}
+
+void NumberFormatDialogTest::listsAreLabelledForScreenReaders() {
+    OpenDialog open;
+    const std::array<QComboBox*, 3> lists{open.form.formatList, open.form.precisionList,
+                                          open.form.digitsList};
+    const std::array<QLabel*, 3> labels{open.form.formatLabel, open.form.precisionLabel,
+                                        open.form.digitsLabel};
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        QCOMPARE(labels[i]->buddy(), lists[i]);
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(lists[i]);
+        const auto labelled = list->relations(QAccessible::Label);
+        QCOMPARE(labelled.size(), 1);
+        QCOMPARE(labelled.first().first->object(), labels[i]);
+        QCOMPARE(list->text(QAccessible::Description), lists[i]->currentText());
+    }
+}
+
+void NumberFormatDialogTest::descriptionsSayTheValuesAndWhatTheRulesChanged_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("picked");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("format") << "ComboBox1" << 1 << "Exponent; precision 15, digits 4";
+    QTest::newRow("precision") << "ComboBox2" << 7 << "7";
+    QTest::newRow("digits allowed") << "ComboBox3" << 9 << "9";
+    QTest::newRow("digits put back") << "ComboBox3" << 20 << "15; Fixed shows at most 15 digits";
+}
+
+// Qt 6.4 has no announcement; the control the user acted on says what changed in its
+// description, and each list goes back to its bare value when it loses the focus.
+void NumberFormatDialogTest::descriptionsSayTheValuesAndWhatTheRulesChanged() {
+    QFETCH(QString, list);
+    QFETCH(int, picked);
+    QFETCH(QString, spoken);
+    OpenDialog open({2, 3, 2});
+    auto* acted = open.form.findChild<QComboBox*>(list);
+    pick(acted, picked);
+    QCOMPARE(acted->accessibleDescription(), spoken);
+    for (QComboBox* other : open.form.findChildren<QComboBox*>()) {
+        if (other != acted) QCOMPARE(other->accessibleDescription(), other->currentText());
+    }
+    open.form.okButton->setFocus();
+    QCOMPARE(acted->accessibleDescription(), acted->currentText());
 }
 
 QTEST_MAIN(NumberFormatDialogTest)

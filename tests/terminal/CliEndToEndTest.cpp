@@ -3,6 +3,7 @@
 
 #include "identity/Identity.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -189,6 +190,8 @@ struct ArgumentCase {
     std::string options;
     std::vector<std::string> expressions;
     int exitCode;
+    // Wine hands a Windows program its arguments as decoded in the Unix locale.
+    std::string locale = "C";
 };
 
 std::ostream& operator<<(std::ostream& os, const ArgumentCase& c) {
@@ -205,8 +208,8 @@ TEST_P(CliArgumentTest, WritesWhatThePipeWrites) {
         args += " " + ShellQuoted(expression);
         lines += expression + "\n";
     }
-    const CliRun piped = RunCli(c.options, lines);
-    const CliRun run = RunCli(args, "99\n");
+    const CliRun piped = RunCli(c.options, lines, c.locale);
+    const CliRun run = RunCli(args, "99\n", c.locale);
     EXPECT_EQ(run.out, piped.out);
     EXPECT_EQ(run.exitCode, c.exitCode);
     EXPECT_EQ(piped.exitCode, c.exitCode);
@@ -227,27 +230,48 @@ INSTANTIATE_TEST_SUITE_P(
                       ArgumentCase{"Options", "--format 2 --digits 3", {"1/3", "2/3"}, 0},
                       ArgumentCase{"AfterDoubleDash", "--", {"--help"}, 1},
                       ArgumentCase{"LineBreakInside", "", {"1\n2"}, 0},
-                      ArgumentCase{"NotANumberEvaluates", "", {"sqrt(-1)"}, 0}));
+                      ArgumentCase{"NotANumberEvaluates", "", {"sqrt(-1)"}, 0},
+                      // 2⁴, 2⁵+1, π, √16, ۳+۴ (Persian digits)
+                      ArgumentCase{"BeyondAscii",
+                                   "",
+                                   {"2\xE2\x81\xB4", "2\xE2\x81\xB5+1", "\xCF\x80",
+                                    "\xE2\x88\x9A"
+                                    "16",
+                                    "\xDB\xB3+\xDB\xB4"},
+                                   0,
+                                   "C.UTF-8"}));
 
 // The exit status scripts test: 0 all lines evaluated, 1 an error report, 2 a bad option,
-// 3 a read or write error.
+// 3 a read or write error, which one line on standard error names.
 struct StatusCase {
     std::string name;
     std::string args;
     std::string input;
     std::string redirect;
     int exitCode;
+    std::string failed = ""; // the start of that line
 };
 
 std::ostream& operator<<(std::ostream& os, const StatusCase& c) {
     return os << c.name;
 }
 
+const std::string WriteFailed = "calcorella-cli: cannot write to standard output: ";
+
 class CliExitStatusTest : public ::testing::TestWithParam<StatusCase> {};
 
 TEST_P(CliExitStatusTest, TellsWhatHappened) {
     const StatusCase& c = GetParam();
-    EXPECT_EQ(RunCli(c.args, c.input, "C", c.redirect).exitCode, c.exitCode);
+    const CliRun run = RunCli(c.args, c.input, "C", c.redirect);
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    if (c.exitCode != 3) return;
+    if (c.failed.empty()) {
+        EXPECT_EQ(run.err, "");
+        return;
+    }
+    EXPECT_EQ(run.err.rfind(c.failed, 0), 0u) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(run.err.back(), '\n');
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -262,10 +286,14 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"BadOption", "--bogus", "1\n", "", 2},
         StatusCase{"BadOptionBeforeError", "--bogus '2+'", "", "", 2},
         StatusCase{"Help", "--help", "", "", 0}, StatusCase{"Version", "--version", "", "", 0},
-        StatusCase{"WriteError", "", "1\n", ">/dev/full", 3},
-        StatusCase{"WriteErrorInArguments", "'1'", "", ">/dev/full", 3},
-        StatusCase{"WriteErrorAfterError", "", "2+\n", ">/dev/full", 3},
-        StatusCase{"ReadError", "", "", "</", 3}));
+        StatusCase{"WriteError", "", "1\n", ">/dev/full", 3, WriteFailed},
+        StatusCase{"WriteErrorInArguments", "'1'", "", ">/dev/full", 3, WriteFailed},
+        StatusCase{"WriteErrorAfterError", "", "2+\n", ">/dev/full", 3, WriteFailed},
+        StatusCase{"WriteErrorOfHelp", "--help", "", ">/dev/full", 3, WriteFailed},
+        StatusCase{"WriteErrorOfVersion", "--version", "", ">/dev/full", 3, WriteFailed},
+        // Standard error is no place to say that standard error failed.
+        StatusCase{"WriteErrorOnBoth", "", "1\n", ">/dev/full 2>&1", 3},
+        StatusCase{"ReadError", "", "", "</", 3, "calcorella-cli: cannot read standard input: "}));
 
 // Piped output is the window's lines as they are, control characters included.
 TEST(CliPipe, ControlCharactersPassUnchanged) {

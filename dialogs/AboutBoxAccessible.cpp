@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/AboutBoxAccessible.h"
+
+#include "dialogs/AboutBox.h"
+
+#include <QAccessibleWidget>
+#include <QLabel>
+
+namespace calcorella {
+
+namespace {
+
+class WebLinkAccessible : public QAccessibleWidget {
+public:
+    WebLinkAccessible(QLabel* link, AboutBox* box)
+        : QAccessibleWidget(link, QAccessible::Link), m_box(box) {}
+
+    QString text(QAccessible::Text type) const override {
+        if (type == QAccessible::Name)
+            return static_cast<QLabel*>(widget())->text().replace(u'\n', u' ');
+        return QAccessibleWidget::text(type);
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& actionName) override {
+        if (actionName == pressAction()) return m_box->openWebPage();
+        QAccessibleWidget::doAction(actionName);
+    }
+
+private:
+    AboutBox* m_box;
+};
+
+QAccessibleInterface* aboutBoxFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String(AboutBox::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<AboutBox*>(object), QAccessible::Dialog);
+    auto* box = qobject_cast<AboutBox*>(object->parent());
+    if (className != QLatin1String("QLabel") || !box || object != box->linkLabel) return nullptr;
+    return new WebLinkAccessible(box->linkLabel, box);
+}
+
+} // namespace
+
+AboutBoxAccessibleFactory::AboutBoxAccessibleFactory() {
+    static const bool installed = [] {
+        QAccessible::installFactory(aboutBoxFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+} // namespace calcorella

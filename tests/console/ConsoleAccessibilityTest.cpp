@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader learns of the console: its name, description and role, and the text
+// events of Enter, reported as one insertion after the key-up so that none is dropped.
+
+#include "WindowTestSupport.h"
+
+#include <QAccessible>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+using namespace windowtest;
+
+namespace {
+
+struct TextEvent {
+    QAccessible::Event type;
+    int position;
+    QString text;
+};
+
+// The events of the console that reach the platform's bridge, in order.
+QList<TextEvent>& reported() {
+    static QList<TextEvent> events;
+    return events;
+}
+
+QObject*& watched() {
+    static QObject* object = nullptr;
+    return object;
+}
+
+void record(QAccessibleEvent* event) {
+    if (event->object() != watched()) return;
+    switch (event->type()) {
+    case QAccessible::TextInserted: {
+        const auto* inserted = static_cast<QAccessibleTextInsertEvent*>(event);
+        reported().append({event->type(), inserted->changePosition(), inserted->textInserted()});
+        break;
+    }
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated: reported().append({event->type(), -1, QString()}); break;
+    case QAccessible::TextCaretMoved:
+        reported().append({event->type(),
+                           static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition(),
+                           QString()});
+        break;
+    default: break;
+    }
+}
+
+QList<TextEvent> textChanges() {
+    QList<TextEvent> changes;
+    for (const TextEvent& event : reported()) {
+        if (event.type != QAccessible::TextCaretMoved) changes.append(event);
+    }
+    return changes;
+}
+
+} // namespace
+
+class ConsoleAccessibilityTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The recorder is installed before any console, so that it sees only what passes them.
+    void initTestCase() {
+        QAccessible::installUpdateHandler(record);
+        QPlatformAccessibility* bridge =
+            QGuiApplicationPrivate::platformIntegration()->accessibility();
+        if (!bridge) QSKIP("the platform has no accessibility");
+        bridge->setActive(true);
+    }
+    void init() {
+        form = openMainForm();
+        watched() = form->console();
+        reported().clear();
+    }
+    void cleanup() { form.reset(); }
+
+    void nameDescriptionAndRole();
+    void typingIsReportedAsItHappens();
+    void enterReportsOneInsertionAfterTheKeyUp_data();
+    void enterReportsOneInsertionAfterTheKeyUp();
+    void enterReleasedElsewhereIsReported();
+    void statusPanelsSayWhatTheirNumbersAre();
+
+private:
+    ConfigFolder config;
+    std::unique_ptr<MainWindow> form;
+};
+
+void ConsoleAccessibilityTest::nameDescriptionAndRole() {
+    QAccessibleInterface* console = QAccessible::queryAccessibleInterface(form->console());
+    QVERIFY(console);
+    QCOMPARE(console->role(), QAccessible::EditableText);
+    QCOMPARE(console->text(QAccessible::Name), QStringLiteral("Calculator console"));
+    const QString description = console->text(QAccessible::Description);
+    for (const char* word : {"prompt", "Enter", "Up"})
+        QVERIFY2(description.contains(QLatin1String(word)), qPrintable(description));
+    QVERIFY(console->state().editable);
+    QVERIFY(console->textInterface());
+}
+
+void ConsoleAccessibilityTest::typingIsReportedAsItHappens() {
+    type(*form, QStringLiteral("12"));
+    const QList<TextEvent> changes = textChanges();
+    QCOMPARE(changes.size(), 2);
+    QCOMPARE(changes.at(0).text, QStringLiteral("1"));
+    QCOMPARE(changes.at(1).text, QStringLiteral("2"));
+}
+
+void ConsoleAccessibilityTest::enterReportsOneInsertionAfterTheKeyUp_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("added");
+    QTest::newRow("value") << "2^10"
+                           << "\n= 1024\n \n? ";
+    QTest::newRow("error report")
+        << "1/"
+        << "\n! Syntax is wrong, because of ...\n! 1\u2198/\n\u2192 1 / : Wrong Place of /\n \n? ";
+    QTest::newRow("empty input") << ""
+                                 << "\n? ";
+}
+
+void ConsoleAccessibilityTest::enterReportsOneInsertionAfterTheKeyUp() {
+    QFETCH(QString, input);
+    QFETCH(QString, added);
+    type(*form, input);
+    const int end = calcorella::textLength(*form->console()->document());
+    reported().clear();
+    QTest::keyPress(form->console(), Qt::Key_Return);
+    QVERIFY(reported().isEmpty());
+    QTest::keyRelease(form->console(), Qt::Key_Return);
+    const QList<TextEvent> changes = textChanges();
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes.at(0).type, QAccessible::TextInserted);
+    QCOMPARE(changes.at(0).position, end);
+    QCOMPARE(changes.at(0).text, added);
+    QCOMPARE(consoleText(*form).mid(end), added);
+    QCOMPARE(reported().last().type, QAccessible::TextCaretMoved);
+    QCOMPARE(reported().last().position, caretPosition(*form));
+}
+
+// The key-up that never comes: the console settles Enter when it loses the focus.
+void ConsoleAccessibilityTest::enterReleasedElsewhereIsReported() {
+    type(*form, QStringLiteral("1+2"));
+    QTest::keyPress(form->console(), Qt::Key_Return);
+    QVERIFY(textChanges().size() == 3); // the typed characters only
+    form->console()->clearFocus();
+    const QList<TextEvent> changes = textChanges();
+    QCOMPARE(changes.size(), 4);
+    QCOMPARE(changes.last().text, QStringLiteral("\n= 3\n \n? "));
+}
+
+void ConsoleAccessibilityTest::statusPanelsSayWhatTheirNumbersAre() {
+    type(*form, QStringLiteral("123"));
+    selectLeft(*form, 2);
+    const QStringList names{"Input length: 3", "Selection start: 2", "Selection length: 2",
+                            "Caret column: 4", "Caret line: 1",      "Maker: Quorvanthesoft"};
+    for (int i = 0; i < names.size(); ++i) {
+        QAccessibleInterface* panel =
+            QAccessible::queryAccessibleInterface(form->statusPanels()->panel(std::size_t(i)));
+        QCOMPARE(panel->text(QAccessible::Name), names.at(i));
+    }
+}
+
+QTEST_MAIN(ConsoleAccessibilityTest)
+#include "ConsoleAccessibilityTest.moc"

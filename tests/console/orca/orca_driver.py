@@ -1,0 +1,276 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Starts speech, Orca and the window on the session bus it runs on, reads the accessible tree with
+# pyatspi, types with xdotool and checks what Orca says after each step. With --run, starts Orca
+# (without its debug output) and then runs COMMAND with Orca attached, for benchmarks.
+#   orca_driver.py CALCORELLA
+#   orca_driver.py --run COMMAND [ARGS...]
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+CALCORELLA = sys.argv[1]
+TMP = tempfile.mkdtemp(prefix="calcorella-orca-")
+LOG = os.path.join(TMP, "orca.log")
+SPEECH_CONFIG = """AudioOutputMethod "alsa"
+AudioALSADevice "null"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+"""
+# Orca 43 writes its debug file block-buffered: this opens it line-buffered, so that each step
+# can read what it caused.
+ORCA_LINE_BUFFERED = """
+import builtins, runpy, sys
+_open = builtins.open
+def _line_open(file, mode="r", *args, **kwargs):
+    if file == sys.argv[-1] and "w" in mode:
+        return _open(file, mode, buffering=1)
+    return _open(file, mode, *args, **kwargs)
+builtins.open = _line_open
+sys.argv = ["orca"] + sys.argv[1:]
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+"""
+
+failures = []
+processes = []
+
+
+def environment():
+    env = dict(os.environ)
+    run = os.path.join(TMP, "run")
+    os.makedirs(run, mode=0o700)
+    config = os.path.join(TMP, "config")
+    os.makedirs(os.path.join(config, "speech-dispatcher"))
+    with open(os.path.join(config, "speech-dispatcher", "speechd.conf"), "w") as conf:
+        conf.write(SPEECH_CONFIG)
+    env.update(HOME=TMP, XDG_CONFIG_HOME=config, XDG_RUNTIME_DIR=run,
+               XDG_DATA_HOME=os.path.join(TMP, "data"), GSETTINGS_BACKEND="memory",
+               LC_ALL="C.UTF-8", NO_AT_BRIDGE="0")
+    return env
+
+
+def start(args, env, **kwargs):
+    process = subprocess.Popen(args, env=env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL, **kwargs)
+    processes.append(process)
+    return process
+
+
+def speech():
+    try:
+        with open(LOG, encoding="utf-8", errors="replace") as log:
+            text = log.read()
+    except FileNotFoundError:
+        return []
+    # An utterance may span lines; Orca indents its continuation lines in the debug file.
+    said = re.findall(r"SPEECH OUTPUT: '(.*?)'(?: ?\{|\[|\n)", text, re.S)
+    return [re.sub(r"\n {18}", "\n", line) for line in said]
+
+
+def settle(before, quiet=1.2, limit=10.0):
+    """Waits until Orca has said something after `before` utterances and then nothing new for
+    `quiet` seconds, or for `limit` seconds at most; returns what it said."""
+    deadline = time.monotonic() + limit
+    said = speech()
+    calm_since = time.monotonic()
+    while time.monotonic() < deadline:
+        time.sleep(0.2)
+        now = speech()
+        if now != said:
+            said, calm_since = now, time.monotonic()
+        elif len(said) > before and time.monotonic() - calm_since >= quiet:
+            break
+    return said[before:]
+
+
+def keys(*names):
+    before = len(speech())
+    for name in names:
+        subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
+        time.sleep(0.3)
+    return settle(before)
+
+
+KEYSYMS = {"^": "asciicircum", "/": "slash", " ": "space"}
+
+
+def typed(text):
+    """Types each character as one key, released before its modifiers, as people type."""
+    return keys(*(KEYSYMS.get(c, c) for c in text))
+
+
+def menu_bar():
+    """Alt alone gives the keyboard to the menu bar; now and then Qt misses the lone Alt."""
+    said = []
+    for _ in range(3):
+        before = len(speech())
+        for action in ("keydown", "keyup"):
+            subprocess.run(["xdotool", action, "alt"], check=True)
+            time.sleep(0.3)
+        said += settle(before)
+        if "File." in said:
+            break
+    return said
+
+
+def check(step, said, wanted, unwanted=()):
+    """The wanted phrases come in this order in the step's speech; no utterance is an unwanted
+    one."""
+    print(f"{step}: {said}")
+    text = "\n".join(said)
+    position = 0
+    for phrase in wanted:
+        found = text.find(phrase, position)
+        if found < 0:
+            failures.append(f"{step}: Orca did not say {phrase!r} (in order); it said {said}")
+            return
+        position = found + len(phrase)
+    for phrase in unwanted:
+        if any(utterance.strip() == phrase for utterance in said):
+            failures.append(f"{step}: Orca said {phrase!r}; it said {said}")
+
+
+def accessibles():
+    """The program's accessible objects by role name, or None where AT-SPI does not show it."""
+    import pyatspi
+
+    desktop = pyatspi.Registry.getDesktop(0)
+    app = next((a for a in desktop if a and a.name == "Calcorella"), None)
+    if app is None:
+        failures.append("AT-SPI: no application named Calcorella")
+        return None
+    found = {}
+
+    def walk(node, depth=0):
+        if depth > 12:
+            return
+        for child in node:
+            if child is None:
+                continue
+            found.setdefault(child.getRoleName(), []).append(child)
+            walk(child, depth + 1)
+
+    walk(app)
+    return found
+
+
+def labelled_lists_check():
+    import pyatspi
+
+    found = accessibles() or {}
+    labels = []
+    for combo in found.get("combo box", []):
+        for relation in combo.getRelationSet():
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+                labels.append(relation.getTarget(0).name)
+    print(f"list labels: {labels}")
+    if labels != ["Format:", "Precision:", "Digits:"]:
+        failures.append(f"AT-SPI: the format lists are labelled {labels}")
+
+
+def about_box_check():
+    found = accessibles() or {}
+    dialogs = [d.name for d in found.get("dialog", [])]
+    links = [link.name for link in found.get("link", [])]
+    print(f"dialogs: {dialogs}, links: {links}")
+    if "About Calcorella" not in dialogs or links != ["Quorvanthesoft on the web"]:
+        failures.append(f"AT-SPI: About box dialogs {dialogs}, links {links}")
+
+
+def accessible_checks():
+    found = accessibles()
+    if found is None:
+        return
+    texts = found.get("text", [])
+    if len(texts) != 1:
+        failures.append(f"AT-SPI: {len(texts)} text fields, want the console alone")
+    else:
+        console = texts[0]
+        print(f"console: {console.name!r}, {console.description!r}")
+        if console.name != "Calculator console" or "Enter" not in console.description:
+            failures.append(f"AT-SPI: console named {console.name!r}, {console.description!r}")
+    names = {label.name for label in found.get("label", [])}
+    for panel in ["Input length", "Selection start", "Selection length", "Caret column",
+                  "Caret line", "Maker"]:
+        if not any(name.startswith(panel) for name in names):
+            failures.append(f"AT-SPI: no status panel named {panel!r} among {sorted(names)}")
+
+
+def run_attached(command):
+    env = environment()
+    start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env)
+    time.sleep(1)
+    start([sys.executable, "/usr/bin/orca", "-u", os.path.join(TMP, "orca")], env)
+    time.sleep(5)
+    return subprocess.run(command, env=dict(env, QT_QPA_PLATFORM="xcb")).returncode
+
+
+def main():
+    if CALCORELLA == "--run":
+        return run_attached(sys.argv[2:])
+    env = environment()
+    start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env)
+    time.sleep(1)
+    start([sys.executable, "-c", ORCA_LINE_BUFFERED, "-u", os.path.join(TMP, "orca"),
+           "--debug-file", LOG], env)
+    settle(0, quiet=2.0, limit=30.0)
+    if not speech():
+        print("screen-reader: Orca said nothing at start", file=sys.stderr)
+        return 1
+    app_env = dict(env, QT_QPA_PLATFORM="xcb")
+    start([CALCORELLA], app_env)
+    check("window opens", settle(len(speech()), quiet=2.0, limit=30.0),
+          ["Calcorella", "Calculator console"])
+    accessible_checks()
+
+    check("typing is echoed", typed("2^10"), ["2", "caret", "1", "0"])
+    check("Enter speaks the answer", keys("Return"), ["= 1024"], ["space"])
+    check("Up reads the line above", keys("Up"), [" "])
+    check("Up again reads the answer", keys("Up"), ["= 1024"])
+    keys("ctrl+End")
+    check("an error report is spoken", typed("1/") + keys("Return"), ["!", "\u2192"], ["space"])
+    check("menus", menu_bar() + keys("Down"), ["File", "Clear Screen"])
+    check("the next menu", keys("Right"), ["Undo"], ["Calculator console text."])
+    check("the next menu", keys("Right"), ["Back Color"], ["Calculator console text."])
+    check("format item", keys("Down", "Down", "Down"), ["Format"])
+    check("the format dialog opens", keys("Return"),
+          ["Format of Floting-Point Numbers dialog", "Format: combo box", "General"])
+    labelled_lists_check()
+    # Qt 6.4 gives Orca 43 nothing it speaks when a closed list's value changes: the new value
+    # is heard on the next visit.
+    keys("Down")
+    check("Tab to the precision", keys("Tab"), ["Precision: combo box", "15"])
+    check("Tab to the digits", keys("Tab"), ["Digits: combo box", "4"])
+    check("back to the format", keys("shift+Tab", "shift+Tab"),
+          ["Format: combo box", "Exponent"])
+    keys("Tab", "Tab", "Tab", "Tab", "space")
+    check("the About box opens", menu_bar() + keys("Down", "Left", "Down", "Return"),
+          ["About Calcorella dialog", "Calcorella 2 for Qt 6", "Date of build",
+           "Quorvanthesoft on the web link"])
+    about_box_check()
+    return 0
+
+
+code = 1
+try:
+    code = main()
+finally:
+    for process in reversed(processes):
+        process.terminate()
+    for process in reversed(processes):
+        try:
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+for failure in failures:
+    print("FAIL:", failure)
+code = code or (1 if failures else 0)
+# Orca's debug output stays for a look where something failed.
+if code and CALCORELLA != "--run":
+    print(f"Orca's debug output: {LOG}")
+else:
+    shutil.rmtree(TMP, ignore_errors=True)
+sys.exit(code)
