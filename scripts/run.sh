@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh run
 cmake --preset programs >/dev/null
-cmake --build build/programs --target calcorella calcorella-cli
+cmake --build --preset programs --target calcorella calcorella-cli
 if [[ -n ${DISPLAY:-}${WAYLAND_DISPLAY:-} ]]; then
   exec build/programs/app/calcorella
 fi
