@@ -80,6 +80,17 @@ void WindowManagerTest::ctrlShiftDigitInsertsSuperscript_data() {
     QTest::newRow("Ctrl+Shift+2") << QStringLiteral("ctrl+shift+2") << QStringLiteral("\u00B2");
     QTest::newRow("Ctrl+Shift+0") << QStringLiteral("ctrl+shift+0") << QStringLiteral("\u2070");
     QTest::newRow("Ctrl+2") << QStringLiteral("ctrl+2") << QStringLiteral("\u00B2");
+    // The keymap gives the key under the shifted character, as for the digits.
+    QTest::newRow("Ctrl+Shift+minus")
+        << QStringLiteral("ctrl+shift+minus") << QStringLiteral("\u207B");
+    QTest::newRow("Ctrl+Shift+period")
+        << QStringLiteral("ctrl+shift+period") << QStringLiteral("\u0387");
+    QTest::newRow("Ctrl+Shift+semicolon")
+        << QStringLiteral("ctrl+shift+semicolon") << QStringLiteral("\u1D31");
+    QTest::newRow("Ctrl+Shift+slash")
+        << QStringLiteral("ctrl+shift+slash") << QStringLiteral("\u221A");
+    QTest::newRow("Ctrl+Shift+quote")
+        << QStringLiteral("ctrl+shift+apostrophe") << QStringLiteral("\u00B0");
 }
 
 void WindowManagerTest::ctrlShiftDigitInsertsSuperscript() {
