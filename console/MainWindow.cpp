@@ -18,12 +18,23 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTextCursor>
+#include <algorithm>
 
 namespace {
 
 constexpr QSize DesignedClientSize(624, 502);
 constexpr int StatusBarHeight = 30;
 constexpr std::array<int, 6> DesignedPanelWidths{200, 50, 50, 50, 50, 50};
+
+// Where the frame's corner goes: as given, but inside the available area, as far as the frame
+// fits there. The frame is not known before the window manager framed the window, so the
+// caller guesses it.
+QPoint frameCorner(const QRect& frame, const QRect& available) {
+    const QPoint last(std::max(available.left(), available.right() + 1 - frame.width()),
+                      std::max(available.top(), available.bottom() + 1 - frame.height()));
+    return {std::clamp(frame.x(), available.left(), last.x()),
+            std::clamp(frame.y(), available.top(), last.y())};
+}
 
 } // namespace
 
@@ -72,11 +83,16 @@ void MainWindow::createStatusBar() {
 }
 
 // The designed client area lies below the menu bar; the window opens centred on its screen.
+// A window too large for its screen (a high density, a small screen) still starts with its
+// title bar inside the available area.
 void MainWindow::placeWindow() {
     const QSize size(DesignedClientSize.width(),
                      DesignedClientSize.height() + menuBar()->sizeHint().height());
-    setGeometry(
-        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, screen()->availableGeometry()));
+    const QRect available = screen()->availableGeometry();
+    const QRect centred = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, available);
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    resize(size);
+    move(frameCorner(centred.adjusted(0, -titleBar, 0, 0), available));
 }
 
 int MainWindow::inputStart() const {
