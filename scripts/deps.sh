@@ -3,17 +3,20 @@
 # Installs the Debian packages the build, the tests and the benchmarks need; quiet when all are present.
 # fonts-dejavu-extra holds the italic faces the font dialog's tests choose; locales holds the locale
 # sources the French separator test compiles; the desktop, AppStream and manual-page checks and the
-# Debian package (file and dpkg-shlibdeps) need the rest.
+# Debian package (file and dpkg-shlibdeps) need the rest. libwayland-dev lets the About box empty
+# its Wayland title; sway, wtype and grim run the window's tests under a Wayland compositor.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-dev
   qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev libxcb1-dev
+  libwayland-dev
   libreadline-dev
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   xvfb xauth fonts-dejavu-core openbox x11-utils xdotool
   g++-mingw-w64-x86-64-posix googletest wine wine64
   xvfb xauth fonts-dejavu-core fonts-dejavu-extra locales
   desktop-file-utils appstream groff-base file dpkg-dev
+  qt6-wayland sway wtype grim
 )
 missing=()
 for p in "${packages[@]}"; do
