@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMenuBar>
 #include <QProcess>
 
 using windowtest::consoleText;
@@ -66,6 +67,7 @@ private Q_SLOTS:
     void backspaceAtThePrompt();
     void ctrlSymbols_data();
     void ctrlSymbols();
+    void escClosingAMenuKeepsTheNextKey();
     void aboutBoxTitle();
 
 private:
@@ -149,6 +151,19 @@ void WaylandTest::ctrlSymbols() {
     keys << QStringLiteral("-m") << QStringLiteral("ctrl");
     QVERIFY(wtype(keys));
     QTRY_COMPARE(lastLineText(*form), QStringLiteral("? 7") + inserted);
+}
+
+// The menu opens as the keyboard would open it, on the input's last key; Escape closes it, and
+// the key after it types into the console.
+void WaylandTest::escClosingAMenuKeepsTheNextKey() {
+    QVERIFY(wtype({QStringLiteral("1")}));
+    QTRY_COMPARE(lastLineText(*form), QStringLiteral("? 1"));
+    form->menuBar()->setActiveAction(form->mainMenu.Help1->menuAction());
+    QTRY_VERIFY(form->mainMenu.Help1->isVisible());
+    QVERIFY(wtype({QStringLiteral("-k"), QStringLiteral("Escape")}));
+    QTRY_VERIFY(!form->mainMenu.Help1->isVisible());
+    QVERIFY(wtype({QStringLiteral("8")}));
+    QTRY_COMPARE(lastLineText(*form), QStringLiteral("? 18"));
 }
 
 // The title the compositor shows for the About box, which floats as a dialog: Qt would send
