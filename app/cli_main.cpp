@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // calcorella-cli: the calculator on standard input and output, or on its arguments.
 
-#include "engine/Engine.h"
 #include "format/LocaleSeparators.h"
 #include "identity/Identity.h"
 #include "terminal/CliOptions.h"
 #include "terminal/ExitStatus.h"
 #include "terminal/Interactive.h"
+#include "terminal/ProgramArguments.h"
 #include "terminal/StandardStreams.h"
 #include "terminal/TerminalIo.h"
 #include "terminal/TerminalSession.h"
 
 #include <cstdlib>
 #include <memory>
-#include <span>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -23,21 +23,20 @@ using namespace calcorella;
 constexpr std::string_view ProgramName = "calcorella-cli";
 
 int Run(const CliOptions& options) {
-    DisplaySettings settings = options.settings;
-    ApplyLocaleSeparators(settings);
+    LineSession lines(options.settings);
+    ApplyLocaleSeparators(lines.Settings());
     const LineStyle style =
         ChooseLineStyle(IsTerminal(StandardStream::Output), options.color, std::getenv("NO_COLOR"));
-    const auto engine = std::make_unique<mec::Engine>();
     if (!options.expressions.empty()) {
-        TerminalSession session(*engine, settings, false, style);
+        TerminalSession session(lines, false, style);
         const bool written = RunExpressions(session, options.expressions);
         return SessionExitStatus(written, session.ErrorReported());
     }
     const bool typed = IsTerminal(StandardStream::Input);
     if (typed && IsTerminal(StandardStream::Output)) {
-        return RunInteractive(*engine, settings, style) ? AllEvaluated : ReadWriteFailed;
+        return RunInteractive(lines, style) ? AllEvaluated : ReadWriteFailed;
     }
-    TerminalSession session(*engine, settings, typed, style);
+    TerminalSession session(lines, typed, style);
     const bool ok = RunTerminalSession(session);
     // Someone typing has seen the error reports; a script learns of them from the status.
     return SessionExitStatus(ok, session.ErrorReported() && !typed);
@@ -46,8 +45,10 @@ int Run(const CliOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::size_t argCount = argc > 0 ? static_cast<std::size_t>(argc - 1) : 0;
-    const CliParseResult parsed = ParseCliOptions(std::span<const char* const>(argv + 1, argCount));
+    const std::vector<std::string> arguments = ProgramArguments(argc, argv);
+    std::vector<const char*> words;
+    for (const std::string& argument : arguments) words.push_back(argument.c_str());
+    const CliParseResult parsed = ParseCliOptions(words);
     if (!parsed.error.empty()) {
         const std::string message = std::string(ProgramName) + ": " + parsed.error + "\n";
         WriteAll(StandardStream::Error, message + std::string(CliUsage()));

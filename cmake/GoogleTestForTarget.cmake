@@ -17,6 +17,4 @@ if(NOT EXISTS ${CALCORELLA_GTEST_SOURCE}/CMakeLists.txt)
 endif()
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(${CALCORELLA_GTEST_SOURCE} ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
-# Built with GoogleTest's own warning flags, not this project's.
-# Its own CMakeLists names them GTest::gtest and GTest::gtest_main.
-set_target_properties(gtest gtest_main PROPERTIES COMPILE_OPTIONS "")
+# Its own CMakeLists names its libraries GTest::gtest and GTest::gtest_main.

@@ -162,7 +162,7 @@ void ConsoleEdit::wheelEvent(QWheelEvent* event) {
 }
 
 void ConsoleEdit::contextMenuEvent(QContextMenuEvent* event) {
-    m_events.contextMenuAt(event->globalPos());
+    Q_EMIT contextMenuRequested(event->globalPos());
 }
 
 // Pastes and drops replace the selection, or go in at the caret.

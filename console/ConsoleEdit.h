@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The console's edit control. It hands every key, character and mouse event to the window's
-// handlers in the order the console's editing rules rely on: key-down and character handlers
-// before the control acts (they may swallow the key or change the character), key-up and mouse
-// handlers after it. The read-only flag keeps keyboard navigation, the main menu's shortcuts
-// pass the control by, and the context menu is the window's.
+// The console's edit control. It hands every key, character and mouse event to its
+// ConsoleEvents (the console controller) in the order the editing rules rely on. The read-only
+// flag keeps keyboard navigation, the main menu's shortcuts pass the control by, and the context
+// menu is the window's.
 //
 // Whatever the user changes, by key, input method, clipboard, menu command or accessibility
 // client, first passes the console's gate, which keeps the history and the prompt as they are.
 
 #include "console/ConsoleAccessible.h"
+#include "console/ConsoleEvents.h"
 #include "console/ConsoleGate.h"
 #include "console/OneLevelUndo.h"
 #include "console/TextOrderLayout.h"
@@ -19,27 +19,6 @@
 #include <QList>
 #include <QPlainTextEdit>
 #include <functional>
-
-namespace calcorella {
-
-class ConsoleEvents {
-public:
-    // key is a virtual-key code; setting it to 0 swallows the key.
-    virtual void keyDown(int& key, Qt::KeyboardModifiers shift) = 0;
-    virtual void typedCharacter(QChar& key) = 0;
-    // After the control acted on a key-down that it was handed.
-    virtual void keyActed(int key) = 0;
-    virtual void keyUp(int key, Qt::KeyboardModifiers shift) = 0;
-    virtual void mouseDown(Qt::MouseButton button) = 0;
-    virtual void mouseMove() = 0;
-    virtual void mouseUp() = 0;
-    virtual void contextMenuAt(const QPoint& globalPos) = 0;
-
-protected:
-    ~ConsoleEvents() = default;
-};
-
-} // namespace calcorella
 
 class ConsoleEdit : public QPlainTextEdit {
     Q_OBJECT
@@ -67,6 +46,10 @@ public:
 
     // The system's default beep, for text cut short; replaceable so that tests can count beeps.
     std::function<void()> beep;
+
+Q_SIGNALS:
+    // The user asked for the context menu here (global coordinates).
+    void contextMenuRequested(const QPoint& globalPos);
 
 protected:
     bool event(QEvent* event) override;

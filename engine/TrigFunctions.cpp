@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/CircularFunctions.h"
 #include "engine/Engine.h"
 #include "engine/FunctionLibrary.h"
 #include "engine/NumericConstants.h"
@@ -20,31 +21,31 @@ bool atOddHalfPi(double x) {
 } // namespace
 
 double Sin(double x) {
-    return atMultipleOfPi(x) ? 0.0 : std::sin(x);
+    return atMultipleOfPi(x) ? 0.0 : circular::Sin(x);
 }
 
 double Cos(double x) {
-    return atOddHalfPi(x) ? 0.0 : std::cos(x);
+    return atOddHalfPi(x) ? 0.0 : circular::Cos(x);
 }
 
 double Tan(double x) {
     if (atMultipleOfPi(x)) return 0.0;
     if (atOddHalfPi(x)) return NaN;
-    return std::tan(x);
+    return circular::Tan(x);
 }
 
 double Cot(double x) {
     if (atMultipleOfPi(x)) return NaN;
     if (atOddHalfPi(x)) return 0.0;
-    return 1 / std::tan(x);
+    return 1 / circular::Tan(x);
 }
 
 double Csc(double x) {
-    return atMultipleOfPi(x) ? NaN : 1 / std::sin(x);
+    return atMultipleOfPi(x) ? NaN : 1 / circular::Sin(x);
 }
 
 double Sec(double x) {
-    return atOddHalfPi(x) ? NaN : 1 / std::cos(x);
+    return atOddHalfPi(x) ? NaN : 1 / circular::Cos(x);
 }
 
 double Asin(double x) {

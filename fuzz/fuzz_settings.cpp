@@ -3,9 +3,9 @@
 // defaults with a prefix of the stored values read over them, in the fixed reading order; and
 // writing the file again loses none of its lines that hold no value.
 
-#include "console/StoredSettings.h"
 #include "settings/ColorRef.h"
 #include "settings/SettingsFile.h"
+#include "settings/StoredSettings.h"
 
 #include <QGuiApplication>
 #include <cstddef>
@@ -22,7 +22,10 @@ void require(bool condition) {
     if (!condition) std::abort();
 }
 
-// How many of the values read in order before the look's font size are there with their type.
+// How many of the values from "E" to "FontColor", in the reading order, are there with their type
+// before the first that is not. The order is written out here rather than taken from the reader
+// because it is the contract: a missing or mistyped value keeps those before it and drops those
+// after it.
 int readablePrefix(const SettingsKey& key) {
     if (!key.readInteger(u"E")) return 0;
     if (!key.readInteger(u"Numeral")) return 1;

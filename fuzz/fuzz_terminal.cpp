@@ -27,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t piece = 1 + data[0] % 64;
     const std::string_view input(reinterpret_cast<const char*>(data + 1), size - 1);
 
-    mec::Engine engine;
-    calcorella::TerminalSession session(engine, calcorella::DisplaySettings{}, false);
+    calcorella::LineSession lines;
+    calcorella::TerminalSession session(lines, false);
     std::string out;
     session.Start(out);
     for (std::size_t at = 0; at < input.size(); at += piece)

@@ -3,8 +3,9 @@
 # Installs the Debian packages the build, the tests and the benchmarks need; quiet when all are present.
 # fonts-dejavu-extra holds the italic faces the font dialog's tests choose; locales holds the locale
 # sources the French separator test compiles; the desktop, AppStream and manual-page checks and the
-# Debian package (file and dpkg-shlibdeps) need the rest. libwayland-dev lets the About box empty
-# its Wayland title; sway, wtype and grim run the window's tests under a Wayland compositor.
+# Debian package (file and dpkg-shlibdeps) and the formatting check (clang-format 14) need the rest.
+# libwayland-dev lets the About box empty its Wayland title; qt6-wayland, sway, wtype and grim run
+# the window's tests under a Wayland compositor.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-dev
@@ -15,7 +16,7 @@ packages=(
   xvfb xauth fonts-dejavu-core openbox x11-utils xdotool
   g++-mingw-w64-x86-64-posix googletest wine wine64
   xvfb xauth fonts-dejavu-core fonts-dejavu-extra locales
-  desktop-file-utils appstream groff-base file dpkg-dev
+  desktop-file-utils appstream groff-base file dpkg-dev clang-format
   qt6-wayland sway wtype grim
 )
 missing=()

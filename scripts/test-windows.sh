@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows cross build (MinGW-w64) and its tests under Wine: the GoogleTest suites of the
-# Qt-free parts, the terminal program's end-to-end tests against calcorella-cli.exe, and a mixed
-# session whose output must equal the Linux program's byte for byte.
+# Qt-free parts, the terminal program's end-to-end tests against calcorella-cli.exe, and sessions
+# and arguments whose output must equal the Linux program's byte for byte.
 # Usage: scripts/test-windows.sh [LINUX_BUILD_DIR]  (default build/ci, built with its tests)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -35,16 +35,26 @@ CALCORELLA_CLI=$PWD/scripts/wine-cli.sh CALCORELLA_CLI_EXE=$PWD/$build/app/calco
   "$linux/tests/terminal/calcorella_cli_tests" --gtest_brief=1 \
   --gtest_filter='-CliPipe.FrenchLocaleSeparators:*/NumberInCLocale'
 
-# Bit-identity with the Linux program over a few hundred mixed lines, in three display settings;
-# the exit statuses must agree too (1: some line was an error report).
+# Bit-identity with the Linux program; the exit statuses must agree too (1: some line was an
+# error report). Usage: same_output DESCRIPTION INPUT_FILE [OPTION_OR_ARGUMENT...]
+same_output() {
+  local description=$1 input=$2
+  shift 2
+  local linuxStatus=0 windowsStatus=0
+  "$linux/app/calcorella-cli" "$@" <"$input" >$build/linux.txt || linuxStatus=$?
+  wine $build/app/calcorella-cli.exe "$@" <"$input" >$build/windows.txt || windowsStatus=$?
+  cmp $build/linux.txt $build/windows.txt
+  [[ $linuxStatus == "$windowsStatus" ]] || { echo "exit status $linuxStatus on Linux, $windowsStatus on Windows"; exit 1; }
+  echo "$description: Windows output equals Linux ($(wc -c <$build/linux.txt) bytes)"
+}
+
+# A few hundred mixed lines in three display settings.
 session=tests/terminal/mixed-session.txt
 for options in "" "--format 1 --precision 4 --digits 3" "--format 2 --digits 5 --exp 0 --numerals 1"; do
-  linuxStatus=0
-  windowsStatus=0
-  LC_ALL=C "$linux/app/calcorella-cli" $options <$session >$build/session-linux.txt || linuxStatus=$?
-  wine $build/app/calcorella-cli.exe $options <$session >$build/session-windows.txt ||
-    windowsStatus=$?
-  cmp $build/session-linux.txt $build/session-windows.txt
-  [[ $linuxStatus == "$windowsStatus" ]] || { echo "exit status $linuxStatus on Linux, $windowsStatus on Windows"; exit 1; }
-  echo "Session${options:+ with $options}: Windows output equals Linux ($(wc -c <$build/session-linux.txt) bytes)"
+  # shellcheck disable=SC2086 # the options are words
+  LC_ALL=C same_output "Session${options:+ with $options}" $session $options
 done
+# sin and cos to the last bit, tan and the reciprocals to 16 digits, of awkward arguments.
+LC_ALL=C same_output "Circular functions" tests/terminal/circular-session.txt --precision 16
+# Arguments beyond ASCII; Wine passes them on as decoded in the Unix locale.
+LC_ALL=C.UTF-8 same_output "Arguments" /dev/null 2⁴ 2⁵+1 π √16 ۳+۴ "sin(٣٠°)" "cos(10^10)"

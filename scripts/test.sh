@@ -23,9 +23,8 @@ ctest --test-dir build/ci --output-on-failure -j "$jobs"
 scripts/test-windows.sh build/ci
 
 # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer; the corpora replay here too.
-# The installed tree and the Debian package were checked above and are left out here.
+# The asan test preset sets the sanitizers' options and leaves out the installed tree and the
+# Debian package, which were checked above.
 cmake --preset asan -DCALCORELLA_WERROR=$werror
-cmake --build build/asan -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
-  ctest --test-dir build/asan --output-on-failure -j "$jobs" -LE package
+cmake --build --preset asan -j "$jobs"
+ctest --preset asan -j "$jobs"

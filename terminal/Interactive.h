@@ -5,14 +5,13 @@
 // Where GNU readline is there: line editing, recall of earlier lines (kept between runs), Tab
 // completion of names, Ctrl+C clearing the line. Elsewhere the lines are read as they come.
 
-#include "engine/Engine.h"
-#include "format/DisplaySettings.h"
+#include "format/LineSession.h"
 #include "terminal/LineStyle.h"
 
 namespace calcorella {
 
 // Runs until Ctrl+D on an empty line or the end of input. Returns false when reading or writing
 // failed.
-bool RunInteractive(mec::Engine& engine, const DisplaySettings& settings, const LineStyle& style);
+bool RunInteractive(LineSession& lines, const LineStyle& style);
 
 } // namespace calcorella

@@ -41,7 +41,7 @@ extern "C" void OnResize(int) {
 }
 
 struct Editor {
-    mec::Engine& engine;
+    const mec::Engine& engine;
     TerminalSession session;
     HistoryFile history;
     bool ended = false;
@@ -164,16 +164,16 @@ void SetUpReadline(HistoryFile& history) {
 
 } // namespace
 
-bool RunInteractive(mec::Engine& engine, const DisplaySettings& settings, const LineStyle& style) {
+bool RunInteractive(LineSession& lines, const LineStyle& style) {
     rl = LoadReadline();
     if (rl == nullptr) {
         WriteAll(StandardStream::Error,
                  "calcorella-cli: GNU readline cannot be loaded; lines are read without editing\n");
-        TerminalSession session(engine, settings, true, style);
+        TerminalSession session(lines, true, style);
         return RunTerminalSession(session);
     }
     UseUtf8Characters();
-    Editor state{engine, TerminalSession(engine, settings, false, style),
+    Editor state{lines.Engine(), TerminalSession(lines, false, style),
                  HistoryFile(HistoryPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")))};
     editor = &state;
     SetUpReadline(state.history);

@@ -6,8 +6,8 @@
 
 namespace calcorella {
 
-bool RunInteractive(mec::Engine& engine, const DisplaySettings& settings, const LineStyle& style) {
-    TerminalSession session(engine, settings, true, style);
+bool RunInteractive(LineSession& lines, const LineStyle& style) {
+    TerminalSession session(lines, true, style);
     return RunTerminalSession(session);
 }
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "terminal/TerminalSession.h"
 
-#include "format/LineTranscript.h"
 #include "format/Prompt.h"
 
 namespace calcorella {
@@ -13,9 +12,8 @@ constexpr std::size_t KeptUnits = MaxInputLength + 2;
 
 } // namespace
 
-TerminalSession::TerminalSession(mec::Engine& engine, const DisplaySettings& settings, bool prompt,
-                                 LineStyle style)
-    : m_engine(engine), m_settings(settings), m_prompt(prompt), m_style(style) {
+TerminalSession::TerminalSession(LineSession& lines, bool prompt, LineStyle style)
+    : m_lines(lines), m_prompt(prompt), m_style(style) {
     m_line.reserve(KeptUnits + 2);
 }
 
@@ -54,10 +52,10 @@ void TerminalSession::Finish(std::string& out) {
 void TerminalSession::EndLine(std::string& out) {
     m_decoder.Finish(m_line);
     if (!m_overflow && !m_line.empty() && m_line.back() == u'\r') m_line.pop_back();
-    const std::vector<std::u16string> lines = LineTranscript(m_engine, m_line, m_settings);
-    // The error report and the length message both start with "! ".
-    if (!lines.empty() && lines.front().starts_with(u"! ")) m_errorReported = true;
-    for (const std::u16string& line : lines) AppendLine(out, line, m_style);
+    const LineResult result = m_lines.Enter(m_line);
+    using Kind = LineResult::Kind;
+    if (result.kind == Kind::Errors || result.kind == Kind::TooLong) m_errorReported = true;
+    for (const std::u16string& line : result.lines) AppendLine(out, line, m_style);
     if (m_prompt) AppendUtf8(out, Prompt);
     m_line.clear();
     m_lineOpen = false;

@@ -5,8 +5,7 @@
 // Lines end at '\n'; a trailing '\r' is dropped. A line too long for the engine is recognised
 // without keeping it, so its length costs nothing beyond reading it once.
 
-#include "engine/Engine.h"
-#include "format/DisplaySettings.h"
+#include "format/LineSession.h"
 #include "format/Utf8.h"
 #include "terminal/LineStyle.h"
 
@@ -18,8 +17,7 @@ namespace calcorella {
 class TerminalSession {
 public:
     // With prompt set, the prompt is written before every line that is read.
-    TerminalSession(mec::Engine& engine, const DisplaySettings& settings, bool prompt,
-                    LineStyle style = {});
+    TerminalSession(LineSession& lines, bool prompt, LineStyle style = {});
 
     // Appends the first prompt, if any.
     void Start(std::string& out);
@@ -34,8 +32,7 @@ public:
 private:
     void EndLine(std::string& out);
 
-    mec::Engine& m_engine;
-    DisplaySettings m_settings;
+    LineSession& m_lines;
     bool m_prompt;
     LineStyle m_style;
     Utf8Decoder m_decoder;

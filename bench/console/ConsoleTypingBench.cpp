@@ -5,6 +5,7 @@
 // behind the longest input must stay well under 50 ms: the program prints the long-to-short
 // ratios and the absolute times after the table.
 
+#include "console/ConsoleEdit.h"
 #include "console/ConsoleGate.h"
 #include "console/MainWindow.h"
 
@@ -28,8 +29,8 @@ void fillHistory(MainWindow& form, int lines) {
     QString text;
     for (int i = 0; i < lines; ++i)
         text += i % 3 == 0 ? QStringLiteral("? %1+2\n").arg(i) : QStringLiteral("= %1\n").arg(i);
-    form.console->setPlainText(text + QStringLiteral("? "));
-    form.console->moveCursor(QTextCursor::End);
+    form.console()->setPlainText(text + QStringLiteral("? "));
+    form.console()->moveCursor(QTextCursor::End);
     QCoreApplication::processEvents();
 }
 
@@ -42,20 +43,20 @@ std::unique_ptr<MainWindow> openForm(int historyLines) {
 }
 
 void clearInput(MainWindow& form) {
-    QTextCursor cursor = form.console->textCursor();
+    QTextCursor cursor = form.console()->textCursor();
     cursor.movePosition(QTextCursor::End);
-    cursor.setPosition(form.inputStart(), QTextCursor::KeepAnchor);
+    cursor.setPosition(form.controller().inputStart(), QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
-    form.console->setTextCursor(cursor);
+    form.console()->setTextCursor(cursor);
 }
 
 // One key press and release with the repaint it causes.
 void TypeCharacter(benchmark::State& state) {
     const auto form = openForm(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        QTest::keyClick(form->console, Qt::Key_5);
+        QTest::keyClick(form->console(), Qt::Key_5);
         QCoreApplication::processEvents();
-        if (form->inputText.size() >= 200) {
+        if (form->controller().inputText().size() >= 200) {
             state.PauseTiming();
             clearInput(*form);
             state.ResumeTiming();
@@ -71,9 +72,9 @@ void Enter(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         if (++entered % 100 == 0) fillHistory(*form, history);
-        QTest::keyClicks(form->console, QStringLiteral("1+2"));
+        QTest::keyClicks(form->console(), QStringLiteral("1+2"));
         state.ResumeTiming();
-        QTest::keyClick(form->console, Qt::Key_Return);
+        QTest::keyClick(form->console(), Qt::Key_Return);
         QCoreApplication::processEvents();
     }
 }
@@ -83,12 +84,12 @@ void Enter(benchmark::State& state) {
 void TypeBehindInput(benchmark::State& state) {
     const auto form = openForm(ShortHistory);
     const QString input = QStringLiteral("1+").repeated(state.range(0) / 2);
-    form->console->undoLevel().programWrite(
-        [&form, &input] { form->console->insertPlainText(input); });
+    form->console()->undoLevel().programWrite(
+        [&form, &input] { form->console()->insertPlainText(input); });
     QCoreApplication::processEvents();
     bool digit = true;
     for (auto _ : state) {
-        QTest::keyClick(form->console, digit ? Qt::Key_5 : Qt::Key_Backspace);
+        QTest::keyClick(form->console(), digit ? Qt::Key_5 : Qt::Key_Backspace);
         QCoreApplication::processEvents();
         digit = !digit;
     }

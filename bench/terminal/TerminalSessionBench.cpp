@@ -26,8 +26,8 @@ std::string ManyLines() {
 
 // Feeds input as a pipe would deliver it and discards the output.
 void Pipe(const std::string& input) {
-    const auto engine = std::make_unique<mec::Engine>();
-    calcorella::TerminalSession session(*engine, calcorella::DisplaySettings{}, false);
+    calcorella::LineSession lines;
+    calcorella::TerminalSession session(lines, false);
     std::string out;
     for (std::size_t i = 0; i < input.size(); i += ChunkSize) {
         session.Feed(std::string_view(input).substr(i, ChunkSize), out);

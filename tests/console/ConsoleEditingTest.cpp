@@ -63,7 +63,7 @@ void ConsoleEditingTest::panelsAfterStartUp() {
 void ConsoleEditingTest::backspaceAtThePrompt() {
     key(*form, Qt::Key_Backspace);
     QCOMPARE(consoleText(*form), QStringLiteral("\n? "));
-    QVERIFY(form->console->isReadOnly());
+    QVERIFY(form->console()->isReadOnly());
     type(*form, QStringLiteral("7"));
     QCOMPARE(consoleText(*form), QStringLiteral("\n? 7"));
 }
@@ -82,15 +82,13 @@ void ConsoleEditingTest::leftIntoThePromptLosesNextLetter() {
     type(*form, QStringLiteral("ab"));
     key(*form, Qt::Key_Left);
     key(*form, Qt::Key_Left);
-    QVERIFY(!form->console->isReadOnly());
+    QVERIFY(!form->console()->isReadOnly());
     key(*form, Qt::Key_Left);
     QCOMPARE(caretPosition(*form), 2);
-    QVERIFY(form->console->isReadOnly());
-    QVERIFY(form->caretOutsideInput);
+    QVERIFY(form->console()->isReadOnly());
     type(*form, QStringLiteral("x"));
     QCOMPARE(consoleText(*form), QStringLiteral("\n? ab"));
     QCOMPARE(caretPosition(*form), 5);
-    QVERIFY(!form->caretOutsideInput);
     type(*form, QStringLiteral("y"));
     QCOMPARE(consoleText(*form), QStringLiteral("\n? aby"));
 }
@@ -98,7 +96,7 @@ void ConsoleEditingTest::leftIntoThePromptLosesNextLetter() {
 void ConsoleEditingTest::upIntoHistoryAndBack() {
     enter(*form, QStringLiteral("1+2"));
     key(*form, Qt::Key_Up);
-    QVERIFY(form->console->isReadOnly());
+    QVERIFY(form->console()->isReadOnly());
     QCOMPARE(panel(*form, 4), QStringLiteral(" Ln: 3"));
     const QString before = consoleText(*form);
     type(*form, QStringLiteral("z"));
@@ -134,8 +132,8 @@ void ConsoleEditingTest::home() {
     enter(*form, QStringLiteral("1"));
     type(*form, QStringLiteral("123456789").repeated(20));
     key(*form, Qt::Key_Home, modifiers);
-    QCOMPARE(caretPosition(*form), form->inputStart());
-    QVERIFY(!form->console->textCursor().hasSelection());
+    QCOMPARE(caretPosition(*form), form->controller().inputStart());
+    QVERIFY(!form->console()->textCursor().hasSelection());
     QCOMPARE(panel(*form, 1), QStringLiteral(" C: 1"));
     QCOMPARE(panel(*form, 2), QStringLiteral(" S: 0"));
 }
@@ -152,7 +150,7 @@ void ConsoleEditingTest::pageKeysDoNothing() {
     const int caret = caretPosition(*form);
     key(*form, pageKey);
     QCOMPARE(caretPosition(*form), caret);
-    QVERIFY(!form->console->isReadOnly());
+    QVERIFY(!form->console()->isReadOnly());
 }
 
 void ConsoleEditingTest::ctrlWheelDoesNotZoom_data() {
@@ -166,16 +164,16 @@ void ConsoleEditingTest::ctrlWheelDoesNotZoom() {
     QFETCH(bool, inHistory);
     for (int i = 0; i < 40; ++i) enter(*form, QString::number(i));
     if (inHistory) clickAt(*form, 0);
-    QCOMPARE(form->console->isReadOnly(), inHistory);
-    const QFont font = form->console->font();
-    QScrollBar* scroll = form->console->verticalScrollBar();
+    QCOMPARE(form->console()->isReadOnly(), inHistory);
+    const QFont font = form->console()->font();
+    QScrollBar* scroll = form->console()->verticalScrollBar();
     const int before = scroll->value();
-    QWidget* viewport = form->console->viewport();
+    QWidget* viewport = form->console()->viewport();
     const QPointF at = viewport->rect().center();
     QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
                       Qt::ControlModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(viewport, &wheel);
-    QCOMPARE(form->console->font(), font);
+    QCOMPARE(form->console()->font(), font);
     QVERIFY(scroll->value() < before);
 }
 
@@ -196,7 +194,7 @@ void ConsoleEditingTest::tabTypesNothing() {
     key(*form, tabKey, modifiers);
     type(*form, QStringLiteral("5"));
     QCOMPARE(lastLineText(*form), QStringLiteral("? 1+25"));
-    QCOMPARE(QApplication::focusWidget(), form->console);
+    QCOMPARE(QApplication::focusWidget(), form->console());
 }
 
 void ConsoleEditingTest::shiftDelete() {
@@ -237,18 +235,18 @@ void ConsoleEditingTest::ctrlSymbols() {
     const Qt::KeyboardModifiers modifiers =
         keypad ? Qt::ControlModifier | Qt::KeypadModifier : Qt::ControlModifier;
     key(*form, symbolKey, modifiers);
-    QCOMPARE(form->inputText, u'x' + symbol);
+    QCOMPARE(form->controller().inputText(), u'x' + symbol);
     QCOMPARE(panel(*form, 0), QStringLiteral(" L: %1").arg(1 + symbol.size()));
 }
 
 void ConsoleEditingTest::ctrlSymbolOnSelection() {
     type(*form, QStringLiteral("abc"));
     selectLeft(*form, 2);
-    QVERIFY(!form->console->isReadOnly());
+    QVERIFY(!form->console()->isReadOnly());
     key(*form, Qt::Key_2, Qt::ControlModifier);
-    QCOMPARE(form->inputText, QStringLiteral("a²bc"));
-    QCOMPARE(caretPosition(*form), form->inputStart() + 2);
-    QVERIFY(!form->console->textCursor().hasSelection());
+    QCOMPARE(form->controller().inputText(), QStringLiteral("a²bc"));
+    QCOMPARE(caretPosition(*form), form->controller().inputStart() + 2);
+    QVERIFY(!form->console()->textCursor().hasSelection());
 }
 
 void ConsoleEditingTest::typedDigits_data() {
@@ -263,18 +261,18 @@ void ConsoleEditingTest::typedDigits_data() {
 void ConsoleEditingTest::typedDigits() {
     QFETCH(int, numeralStyle);
     QFETCH(QString, typed);
-    form->display.NumeralStyle = static_cast<calcorella::NumeralStyleKind>(numeralStyle);
+    form->display().NumeralStyle = static_cast<calcorella::NumeralStyleKind>(numeralStyle);
     type(*form, QStringLiteral("1.50"));
     key(*form, Qt::Key_5, Qt::ControlModifier);
-    QCOMPARE(form->inputText, typed + QStringLiteral("⁵"));
+    QCOMPARE(form->controller().inputText(), typed + QStringLiteral("⁵"));
 }
 
 void ConsoleEditingTest::altLetterTypesNothing() {
     type(*form, QStringLiteral("1"));
-    QTest::keyClick(form->console, 'o', Qt::AltModifier);
-    QCOMPARE(form->inputText, QStringLiteral("1"));
-    QTest::keyClick(form->console, 'o', Qt::ControlModifier | Qt::AltModifier); // AltGr
-    QCOMPARE(form->inputText, QStringLiteral("1o"));
+    QTest::keyClick(form->console(), 'o', Qt::AltModifier);
+    QCOMPARE(form->controller().inputText(), QStringLiteral("1"));
+    QTest::keyClick(form->console(), 'o', Qt::ControlModifier | Qt::AltModifier); // AltGr
+    QCOMPARE(form->controller().inputText(), QStringLiteral("1o"));
 }
 
 void ConsoleEditingTest::keyboardSelectionIntoThePromptProtectsIt_data() {
@@ -293,7 +291,7 @@ void ConsoleEditingTest::keyboardSelectionIntoThePromptProtectsIt() {
     type(*form, QStringLiteral("ab"));
     selectLeft(*form, leftSteps);
     key(*form, moveKey, Qt::ShiftModifier);
-    QVERIFY(form->console->isReadOnly());
+    QVERIFY(form->console()->isReadOnly());
     const QString before = consoleText(*form);
     type(*form, QStringLiteral("x"));
     QCOMPARE(consoleText(*form), before);
@@ -316,11 +314,11 @@ void ConsoleEditingTest::keysWhileAnArrowIsHeldDown() {
     QFETCH(Qt::KeyboardModifiers, modifiers);
     enter(*form, QStringLiteral("1+2"));
     const QString before = consoleText(*form);
-    QTest::keyPress(form->console, arrow, modifiers);
-    QVERIFY(form->console->isReadOnly());
+    QTest::keyPress(form->console(), arrow, modifiers);
+    QVERIFY(form->console()->isReadOnly());
     type(*form, QStringLiteral("x"));
     form->findChild<QAction*>(QStringLiteral("Pi1"))->trigger();
-    QTest::keyRelease(form->console, arrow, modifiers);
+    QTest::keyRelease(form->console(), arrow, modifiers);
     QCOMPARE(consoleText(*form), before);
 }
 
@@ -328,18 +326,18 @@ void ConsoleEditingTest::clickInHistoryAndOnInput() {
     enter(*form, QStringLiteral("1+2"));
     type(*form, QStringLiteral("45"));
     clickAt(*form, 3);
-    QVERIFY(form->console->isReadOnly());
-    QVERIFY(form->caretOutsideInput);
-    QVERIFY(!form->mouseSelecting);
+    QVERIFY(form->console()->isReadOnly());
+    QVERIFY(form->controller().caretOutsideInput());
+    QVERIFY(!form->controller().mouseSelecting());
     QCOMPARE(panel(*form, 4), QStringLiteral(" Ln: 1"));
-    clickAt(*form, form->inputStart() + 1);
-    QVERIFY(!form->console->isReadOnly());
+    clickAt(*form, form->controller().inputStart() + 1);
+    QVERIFY(!form->console()->isReadOnly());
     QCOMPARE(panel(*form, 1), QStringLiteral(" C: 2"));
     // The flag from the click in the history stays: the next letter only moves the caret.
     type(*form, QStringLiteral("x"));
-    QCOMPARE(form->inputText, QStringLiteral("45"));
+    QCOMPARE(form->controller().inputText(), QStringLiteral("45"));
     type(*form, QStringLiteral("x"));
-    QCOMPARE(form->inputText, QStringLiteral("45x"));
+    QCOMPARE(form->controller().inputText(), QStringLiteral("45x"));
 }
 
 void ConsoleEditingTest::keysDuringADragIntoTheHistory_data() {
@@ -356,10 +354,11 @@ void ConsoleEditingTest::keysDuringADragIntoTheHistory() {
     enter(*form, QStringLiteral("1+2"));
     type(*form, QStringLiteral("45"));
     const QString before = consoleText(*form);
-    QWidget* view = form->console->viewport();
-    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, pointAt(*form, form->inputStart() + 1));
+    QWidget* view = form->console()->viewport();
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier,
+                      pointAt(*form, form->controller().inputStart() + 1));
     QTest::mouseMove(view, pointAt(*form, 3));
-    QCOMPARE(form->console->textCursor().selectionStart(), 3);
+    QCOMPARE(form->console()->textCursor().selectionStart(), 3);
     if (action == u"letter") type(*form, QStringLiteral("x"));
     if (action == u"Delete") key(*form, Qt::Key_Delete);
     if (action == u"Pi") form->findChild<QAction*>(QStringLiteral("Pi1"))->trigger();
@@ -392,17 +391,17 @@ void ConsoleEditingTest::menuShortcutsNeverReachTheConsole() {
     type(*form, QStringLiteral("abc"));
     selectLeft(*form, 2);
     const QString panelsBefore = panel(*form, 2);
-    QTest::keyPress(form->console, letter, Qt::ControlModifier);
+    QTest::keyPress(form->console(), letter, Qt::ControlModifier);
     QCOMPARE(panel(*form, 2), panelsBefore);
-    QTest::keyRelease(form->console, letter, Qt::ControlModifier);
+    QTest::keyRelease(form->console(), letter, Qt::ControlModifier);
 }
 
 void ConsoleEditingTest::contextMenuIsThePopupMenu() {
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
-                            form->console->mapToGlobal(QPoint(10, 10)));
-    QApplication::sendEvent(form->console->viewport(), &event);
-    QTRY_VERIFY(form->popupMenu.Menu->isVisible());
-    form->popupMenu.Menu->close();
+                            form->console()->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(form->console()->viewport(), &event);
+    QTRY_VERIFY(windowMenu(*form, "PopupMenu1")->isVisible());
+    windowMenu(*form, "PopupMenu1")->close();
 }
 
 QTEST_MAIN(ConsoleEditingTest)

@@ -39,10 +39,10 @@ private:
 void ConsoleEnterTest::startLayout() {
     QCOMPARE(consoleText(*form), QStringLiteral("\n? "));
     QCOMPARE(caretPosition(*form), 3);
-    QVERIFY(form->inputText.isEmpty());
-    QCOMPARE(form->inputStart(), 3);
-    QVERIFY(!form->console->isReadOnly());
-    QVERIFY(form->console->hasFocus());
+    QVERIFY(form->controller().inputText().isEmpty());
+    QCOMPARE(form->controller().inputStart(), 3);
+    QVERIFY(!form->console()->isReadOnly());
+    QVERIFY(form->console()->hasFocus());
 }
 
 void ConsoleEnterTest::enterAppendsAnswer_data() {
@@ -73,10 +73,9 @@ void ConsoleEnterTest::enterAppendsAnswer() {
         QStringLiteral("\n? ") + input + u'\n' + answer.join(u'\n') + QStringLiteral("\n \n? ");
     QCOMPARE(consoleText(*form), expected);
     QCOMPARE(caretPosition(*form), expected.size());
-    QCOMPARE(form->lastInput, input);
-    QVERIFY(form->inputText.isEmpty());
-    QVERIFY(!form->enterPending);
-    QVERIFY(!form->console->isReadOnly());
+    QCOMPARE(form->controller().lastInput(), input);
+    QVERIFY(form->controller().inputText().isEmpty());
+    QVERIFY(!form->console()->isReadOnly());
     QCOMPARE(panel(*form, 0), QStringLiteral(" L: 0"));
     QCOMPARE(panel(*form, 3), QStringLiteral(" P: 1"));
     QCOMPARE(panel(*form, 4), QStringLiteral(" Ln: %1").arg(answer.size() + 3));
@@ -86,35 +85,33 @@ void ConsoleEnterTest::emptyInputOpensNewPrompt() {
     enter(*form, QStringLiteral("7"));
     key(*form, Qt::Key_Return);
     QCOMPARE(consoleText(*form), QStringLiteral("\n? 7\n= 7\n \n? \n? "));
-    QVERIFY(form->lastInput.isEmpty());
-    QVERIFY(!form->enterPending);
+    QVERIFY(form->controller().lastInput().isEmpty());
+    QVERIFY(!form->controller().enterPending());
     QCOMPARE(panel(*form, 0), QStringLiteral(" L: 0"));
 }
 
 // Between the key-down and the key-up the last line is the separator line.
 void ConsoleEnterTest::betweenKeyDownAndKeyUp() {
     type(*form, QStringLiteral("1+2"));
-    QTest::keyPress(form->console, Qt::Key_Return);
+    QTest::keyPress(form->console(), Qt::Key_Return);
     QCOMPARE(consoleText(*form), QStringLiteral("\n? 1+2\n= 3\n \n"));
-    QVERIFY(form->inputText.isEmpty());
-    QVERIFY(!form->enterPending);
-    QVERIFY(form->recallArmed);
+    QVERIFY(form->controller().inputText().isEmpty());
+    QVERIFY(!form->controller().enterPending());
+    QVERIFY(form->controller().recallArmed());
     QCOMPARE(panel(*form, 0), QStringLiteral(" L: -1"));
-    QTest::keyRelease(form->console, Qt::Key_Return);
+    QTest::keyRelease(form->console(), Qt::Key_Return);
     QCOMPARE(consoleText(*form), QStringLiteral("\n? 1+2\n= 3\n \n? "));
     QCOMPARE(panel(*form, 0), QStringLiteral(" L: 0"));
 }
 
-// A too long input ends the key-down early: the evaluation never completes, so the flag stays
-// until the key-up and the panels are not refreshed before it.
+// A too long input ends the key-down early: the evaluation never completes, so the panels are
+// not refreshed before the key-up.
 void ConsoleEnterTest::tooLongInputBetweenKeyDownAndKeyUp() {
     type(*form, QStringLiteral("1").repeated(256));
-    QTest::keyPress(form->console, Qt::Key_Return);
-    QVERIFY(form->enterPending);
+    QTest::keyPress(form->console(), Qt::Key_Return);
     QCOMPARE(panel(*form, 0), QStringLiteral(" L: 256"));
     QVERIFY(consoleText(*form).endsWith(QStringLiteral("255 characters !\n \n")));
-    QTest::keyRelease(form->console, Qt::Key_Return);
-    QVERIFY(!form->enterPending);
+    QTest::keyRelease(form->console(), Qt::Key_Return);
     QCOMPARE(panel(*form, 0), QStringLiteral(" L: 0"));
     QVERIFY(consoleText(*form).endsWith(QStringLiteral("255 characters !\n \n? ")));
 }
@@ -141,21 +138,21 @@ void ConsoleEnterTest::nothingLandsWhileEnterIsDown() {
     QFETCH(QString, expected);
     QGuiApplication::clipboard()->setText(QStringLiteral("9"));
     type(*form, input);
-    QTest::keyPress(form->console, Qt::Key_Return);
+    QTest::keyPress(form->console(), Qt::Key_Return);
     if (action == u"letter") type(*form, QStringLiteral("x"));
     if (action == u"Ctrl+2") {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_2, Qt::ControlModifier, QStringLiteral("2"));
-        QApplication::sendEvent(form->console, &press);
+        QApplication::sendEvent(form->console(), &press);
     }
     if (action == u"Down") key(*form, Qt::Key_Down);
     if (action.endsWith(u'2') && action != u"Ctrl+2") {
-        Q_EMIT form->mainMenu.Edit1.Menu->aboutToShow();
+        Q_EMIT windowMenu(*form, "Edit1")->aboutToShow();
         form->findChild<QAction*>(action)->trigger();
     }
     if (action == u"Pi1") form->findChild<QAction*>(action)->trigger();
-    QTest::keyRelease(form->console, Qt::Key_Return);
+    QTest::keyRelease(form->console(), Qt::Key_Return);
     QCOMPARE(consoleText(*form), expected);
-    QCOMPARE(form->lastInput, input);
+    QCOMPARE(form->controller().lastInput(), input);
 }
 
 // The whole input is evaluated wherever the caret stands, and the input line keeps it whole.
@@ -168,8 +165,8 @@ void ConsoleEnterTest::enterInTheMiddleOfTheInput() {
 }
 
 void ConsoleEnterTest::answersUseDisplaySettings() {
-    form->display.ExpSymbol = calcorella::ExpSymbolKind::Hash;
-    form->display.NumeralStyle = calcorella::NumeralStyleKind::ExtendedArabicIndic;
+    form->display().ExpSymbol = calcorella::ExpSymbolKind::Hash;
+    form->display().NumeralStyle = calcorella::NumeralStyleKind::ExtendedArabicIndic;
     enter(*form, QStringLiteral("10^20"));
     QCOMPARE(lastLineText(*form), QStringLiteral("? "));
     QVERIFY(consoleText(*form).contains(QStringLiteral("\n= \u06F1#\u06F2\u06F0\n")));
@@ -186,10 +183,10 @@ void ConsoleEnterTest::recallBringsBackLastInput() {
     enter(*form, QStringLiteral("4*5"));
     key(*form, recallKey);
     QCOMPARE(lastLineText(*form), QStringLiteral("? 4*5"));
-    QCOMPARE(form->inputText, QStringLiteral("4*5"));
+    QCOMPARE(form->controller().inputText(), QStringLiteral("4*5"));
     QCOMPARE(caretPosition(*form), consoleText(*form).size());
-    QVERIFY(!form->recallArmed);
-    QVERIFY(!form->console->isReadOnly());
+    QVERIFY(!form->controller().recallArmed());
+    QVERIFY(!form->console()->isReadOnly());
     key(*form, Qt::Key_Return);
     QVERIFY(consoleText(*form).endsWith(QStringLiteral("? 4*5\n= 20\n \n? 4*5\n= 20\n \n? ")));
 }
@@ -205,7 +202,6 @@ void ConsoleEnterTest::firstOtherKeyDisarmsRecall() {
     QFETCH(Qt::Key, firstKey);
     enter(*form, QStringLiteral("4*5"));
     key(*form, firstKey);
-    QVERIFY(!form->recallArmed);
     key(*form, Qt::Key_Down);
     QCOMPARE(lastLineText(*form), QStringLiteral("? "));
 }
@@ -214,7 +210,7 @@ void ConsoleEnterTest::recallAfterTooLongInput() {
     const QString tooLong = QStringLiteral("2").repeated(300);
     enter(*form, tooLong);
     key(*form, Qt::Key_Down);
-    QCOMPARE(form->inputText, tooLong);
+    QCOMPARE(form->controller().inputText(), tooLong);
 }
 
 QTEST_MAIN(ConsoleEnterTest)

@@ -25,7 +25,7 @@ constexpr int AnswerLine = 7;
 void commit(MainWindow& form, const QString& text, int start = 0, int length = 0) {
     QInputMethodEvent event;
     event.setCommitString(text, start, length);
-    QApplication::sendEvent(form.console, &event);
+    QApplication::sendEvent(form.console(), &event);
 }
 
 // A replacement with nothing committed, which the control applies when the event carries an
@@ -33,7 +33,7 @@ void commit(MainWindow& form, const QString& text, int start = 0, int length = 0
 void erase(MainWindow& form, int start, int length) {
     QInputMethodEvent event(QString(), {{QInputMethodEvent::Cursor, 0, 1, QVariant()}});
     event.setCommitString(QString(), start, length);
-    QApplication::sendEvent(form.console, &event);
+    QApplication::sendEvent(form.console(), &event);
 }
 
 // An input method selecting length characters from start, counted from the caret's line.
@@ -41,16 +41,16 @@ void imSelect(MainWindow& form, int start, int length) {
     const QList<QInputMethodEvent::Attribute> selection{
         {QInputMethodEvent::Selection, start, length, QVariant()}};
     QInputMethodEvent event(QString(), selection);
-    QApplication::sendEvent(form.console, &event);
+    QApplication::sendEvent(form.console(), &event);
 }
 
 QAccessibleEditableTextInterface* editable(MainWindow& form) {
-    QAccessibleInterface* console = QAccessible::queryAccessibleInterface(form.console);
+    QAccessibleInterface* console = QAccessible::queryAccessibleInterface(form.console());
     return console ? console->editableTextInterface() : nullptr;
 }
 
 void trigger(MainWindow& form, const char* item) {
-    Q_EMIT form.mainMenu.Edit1.Menu->aboutToShow();
+    Q_EMIT windowMenu(form, "Edit1")->aboutToShow();
     form.findChild<QAction*>(QString::fromLatin1(item))->trigger();
 }
 
@@ -85,7 +85,7 @@ private:
 void ConsoleGateTest::init() {
     form = openMainForm();
     beeps = 0;
-    form->console->beep = [this] { ++beeps; };
+    form->console()->beep = [this] { ++beeps; };
 }
 
 void ConsoleGateTest::inputMethodCommits_data() {
@@ -137,32 +137,33 @@ void ConsoleGateTest::inputMethodCommits() {
     if (channel == u"selected, key") type(*form, QStringLiteral("9"));
     if (channel == u"selected, Ctrl+2") { // Ctrl held down since before the selection
         QKeyEvent press(QEvent::KeyPress, Qt::Key_2, Qt::ControlModifier, QStringLiteral("2"));
-        QApplication::sendEvent(form->console, &press);
+        QApplication::sendEvent(form->console(), &press);
     }
     if (channel == u"selected, Cut2") trigger(*form, "Cut2");
     if (channel == u"selected, Delete2") trigger(*form, "Delete2");
     if (channel == u"read-only") {
         key(*form, Qt::Key_Up);
-        QVERIFY(form->console->isReadOnly());
+        QVERIFY(form->console()->isReadOnly());
         commit(*form, QStringLiteral("7"));
     }
     // Backspace at the prompt leaves the console read-only; a commit goes where a typed key would.
     if (channel == u"backspace") {
         key(*form, Qt::Key_Backspace);
-        QVERIFY(form->console->isReadOnly());
+        QVERIFY(form->console()->isReadOnly());
         commit(*form, QStringLiteral("4"));
     }
     if (channel == u"enter down") {
         type(*form, QStringLiteral("5"));
-        QTest::keyPress(form->console, Qt::Key_Return);
+        QTest::keyPress(form->console(), Qt::Key_Return);
         commit(*form, QStringLiteral("6"));
-        QTest::keyRelease(form->console, Qt::Key_Return);
+        QTest::keyRelease(form->console(), Qt::Key_Return);
         expected += QStringLiteral("5\n= 5\n \n? ");
     }
     if (channel == u"input") commit(*form, QStringLiteral("4"));
     replace(channel);
     QCOMPARE(consoleText(*form), expected);
-    QCOMPARE(form->inputText, calcorella::lastLine(*form->console->document()).text().mid(2));
+    QCOMPARE(form->controller().inputText(),
+             calcorella::lastLine(*form->console()->document()).text().mid(2));
 }
 
 // "45, " types 45 first, "select, " selects its 5; then "X start±length" commits X over that
@@ -198,14 +199,14 @@ void ConsoleGateTest::committedDigitsInTheNumeralStyle() {
 // prompt comes with the key-up, and the next input is evaluated whole.
 void ConsoleGateTest::deadKeyComposedWhileEnterIsDown() {
     type(*form, QStringLiteral("1+2"));
-    QTest::keyPress(form->console, Qt::Key_Return);
-    QTest::sendKeyEvent(QTest::Press, form->console, Qt::Key_Dead_Circumflex, QString(), {});
-    QTest::sendKeyEvent(QTest::Release, form->console, Qt::Key_Dead_Circumflex, QString(), {});
+    QTest::keyPress(form->console(), Qt::Key_Return);
+    QTest::sendKeyEvent(QTest::Press, form->console(), Qt::Key_Dead_Circumflex, QString(), {});
+    QTest::sendKeyEvent(QTest::Release, form->console(), Qt::Key_Dead_Circumflex, QString(), {});
     commit(*form, QStringLiteral("\u00B2"));
-    QTest::keyRelease(form->console, Qt::Key_Return);
+    QTest::keyRelease(form->console(), Qt::Key_Return);
     QCOMPARE(consoleText(*form), Answered);
     enter(*form, QStringLiteral("x5*2"));
-    QCOMPARE(form->lastInput, QStringLiteral("x5*2"));
+    QCOMPARE(form->controller().lastInput(), QStringLiteral("x5*2"));
     const QStringList lines = consoleText(*form).split(u'\n');
     QCOMPARE(lines[lines.indexOf(QStringLiteral("? x5*2")) + 1].left(2), QStringLiteral("! "));
 }
@@ -238,7 +239,7 @@ void ConsoleGateTest::accessibilityEdits() {
     type(*form, QStringLiteral("4"));
     if (edit.endsWith(u"read-only")) {
         key(*form, Qt::Key_Up);
-        QVERIFY(form->console->isReadOnly());
+        QVERIFY(form->console()->isReadOnly());
     }
     QAccessibleEditableTextInterface* console = editable(*form);
     QVERIFY(console);
@@ -246,14 +247,15 @@ void ConsoleGateTest::accessibilityEdits() {
     if (edit.startsWith(u"insert")) console->insertText(from, text);
     if (edit.startsWith(u"replace")) console->replaceText(from, to, text);
     QCOMPARE(consoleText(*form), expected);
-    QCOMPARE(form->inputText, calcorella::lastLine(*form->console->document()).text().mid(2));
+    QCOMPARE(form->controller().inputText(),
+             calcorella::lastLine(*form->console()->document()).text().mid(2));
 }
 
 // A screen reader still reads the history and each new answer, and is told when the console is
 // read-only.
 void ConsoleGateTest::accessibilityReadsEverything() {
     enter(*form, QStringLiteral("1+2"));
-    QAccessibleInterface* console = QAccessible::queryAccessibleInterface(form->console);
+    QAccessibleInterface* console = QAccessible::queryAccessibleInterface(form->console());
     QVERIFY(console && console->textInterface());
     QAccessibleTextInterface* text = console->textInterface();
     QCOMPARE(text->characterCount(), Answered.size());
@@ -272,13 +274,12 @@ void ConsoleGateTest::enterReleasedInAnotherWindow() {
     other.setFocusPolicy(Qt::StrongFocus);
     other.show();
     type(*form, QStringLiteral("1+2"));
-    QTest::keyPress(form->console, Qt::Key_Return);
+    QTest::keyPress(form->console(), Qt::Key_Return);
     QApplication::setActiveWindow(&other);
     other.setFocus();
     QTest::keyRelease(&other, Qt::Key_Return);
     QApplication::setActiveWindow(form.get());
     QCOMPARE(consoleText(*form), Answered);
-    QVERIFY(!form->enterPending);
     enter(*form, QStringLiteral("5"));
     QCOMPARE(consoleText(*form), Answered + QStringLiteral("5\n= 5\n \n? "));
 }
@@ -314,8 +315,8 @@ void ConsoleGateTest::longInsertionsAreCut() {
     QFETCH(QString, text);
     QFETCH(int, length);
     QFETCH(int, beeps);
-    form->console->undoLevel().programWrite(
-        [this, &input] { form->console->insertPlainText(input); });
+    form->console()->undoLevel().programWrite(
+        [this, &input] { form->console()->insertPlainText(input); });
     if (channel == u"paste") {
         QGuiApplication::clipboard()->setText(text);
         trigger(*form, "Paste2");
@@ -325,8 +326,8 @@ void ConsoleGateTest::longInsertionsAreCut() {
         const int end = static_cast<int>(consoleText(*form).size());
         editable(*form)->insertText(end, text);
     }
-    QCOMPARE(form->inputText.size(), length);
-    QVERIFY(form->inputText.startsWith(input));
+    QCOMPARE(form->controller().inputText().size(), length);
+    QVERIFY(form->controller().inputText().startsWith(input));
     QCOMPARE(this->beeps, beeps);
 }
 

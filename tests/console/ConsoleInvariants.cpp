@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ConsoleInvariants.h"
 
+#include "console/ConsoleEdit.h"
+#include "console/ConsoleStatusBar.h"
 #include "console/MainWindow.h"
 
 #include <QLabel>
@@ -110,23 +112,29 @@ QStringList caretPanelsOnly(const QStringList& stale, const QStringList& fresh) 
 
 ConsoleState observe(const MainWindow& form) {
     ConsoleState state;
-    for (QTextBlock block = form.console->document()->begin(); block.isValid();
+    for (QTextBlock block = form.console()->document()->begin(); block.isValid();
          block = block.next())
         state.lines << block.text();
-    const QTextCursor cursor = form.console->textCursor();
+    const QTextCursor cursor = form.console()->textCursor();
     state.selectionStart = cursor.selectionStart();
     state.selectionEnd = cursor.selectionEnd();
-    for (int i = 0; i < 5; ++i) state.panels << form.panels[std::size_t(i)]->text();
+    for (int i = 0; i < 5; ++i) state.panels << form.statusPanels()->panel(std::size_t(i))->text();
     return state;
 }
 
+// The panels as their user reads them, not as the window computes them: the length of the input
+// behind the prompt; the 1-based places in the input of the selection's start (C) and end (P),
+// counted from behind the prompt's width on whatever line they are; the selection's length; and
+// the caret's line. Lines and columns are counted in the text, not in the document's blocks.
 QStringList panelsFor(const QStringList& lines, int selectionStart, int selectionEnd) {
+    const int promptLength = static_cast<int>(Prompt.size());
+    const auto placeInInput = [&](int column) { return column - promptLength + 1; };
     const LineColumn start = lineColumnOf(lines, selectionStart);
     const LineColumn caret = lineColumnOf(lines, selectionEnd);
-    return {QStringLiteral(" L: %1").arg(lastCountedLine(lines).size() - 2),
-            QStringLiteral(" C: %1").arg(start.column - 1),
+    return {QStringLiteral(" L: %1").arg(lastCountedLine(lines).size() - promptLength),
+            QStringLiteral(" C: %1").arg(placeInInput(start.column)),
             QStringLiteral(" S: %1").arg(selectionEnd - selectionStart),
-            QStringLiteral(" P: %1").arg(caret.column - 1),
+            QStringLiteral(" P: %1").arg(placeInInput(caret.column)),
             QStringLiteral(" Ln: %1").arg(caret.line)};
 }
 
@@ -150,10 +158,10 @@ std::optional<Violation> ConsoleInvariants::check(const MainWindow& form, const 
     if (!found && m_enterHeld && !last.isEmpty() && !last.startsWith(Prompt))
         found = violation(QStringLiteral("prompt"),
                           QStringLiteral("the line Enter opened holds %1").arg(quoted(last)));
-    if (!found && form.inputText != lastCountedLine(now.lines).mid(2))
-        found = violation(QStringLiteral("input"),
-                          QStringLiteral("InputText is %1 on the line %2")
-                              .arg(quoted(form.inputText), quoted(lastCountedLine(now.lines))));
+    if (!found && form.controller().inputText() != lastCountedLine(now.lines).mid(2))
+        found = violation(QStringLiteral("input"), QStringLiteral("InputText is %1 on the line %2")
+                                                       .arg(quoted(form.controller().inputText()),
+                                                            quoted(lastCountedLine(now.lines))));
     if (!found) found = checkPanels(now, step);
     if (isMouseDown(step) && step.button == Qt::LeftButton) m_mouseSelecting = true;
     if (step.action == Action::MouseRelease) m_mouseSelecting = false;

@@ -49,7 +49,7 @@ struct Reach {
         if (soak::isEnterKey(step) && state.lines.size() > lines + 1) ++answers;
         lines = state.lines.size();
         mostLines = std::max(mostLines, static_cast<int>(lines));
-        if (form.console->isReadOnly()) ++readOnly;
+        if (form.console()->isReadOnly()) ++readOnly;
         if (state.selectionStart != state.selectionEnd) ++selected;
     }
 };
@@ -103,7 +103,7 @@ std::optional<Failure> replay(const QList<Event>& events, Reach* reach = nullptr
     }
     // The test library remembers pressed buttons from one window to the next.
     for (const Qt::MouseButton button : held)
-        QTest::mouseRelease(form->console->viewport(), button);
+        QTest::mouseRelease(form->console()->viewport(), button);
     return failure;
 }
 

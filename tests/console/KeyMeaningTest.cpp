@@ -116,8 +116,8 @@ void KeyMeaningTest::keysByMeaning() {
     QFETCH(QString, after);
     QFETCH(QString, expected);
     type(*form, before);
-    send(form->console, QEvent::KeyPress, press);
-    send(form->console, QEvent::KeyRelease, press);
+    send(form->console(), QEvent::KeyPress, press);
+    send(form->console(), QEvent::KeyRelease, press);
     type(*form, after);
     QCOMPARE(consoleText(*form), expected);
 }

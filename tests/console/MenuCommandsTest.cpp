@@ -24,9 +24,7 @@ using namespace windowtest;
 namespace {
 
 QAction* item(MainWindow& form, const char* name) {
-    auto* action = form.findChild<QAction*>(QString::fromLatin1(name));
-    if (!action) qFatal("no menu item %s", name);
-    return action;
+    return menuItem(form, name);
 }
 
 QStringList captions(const QMenu* menu) {
@@ -37,20 +35,20 @@ QStringList captions(const QMenu* menu) {
 }
 
 void select(MainWindow& form, int start, int length) {
-    calcorella::setSelectionStart(*form.console, start);
-    calcorella::setSelectionLength(*form.console, length);
+    calcorella::setSelectionStart(*form.console(), start);
+    calcorella::setSelectionLength(*form.console(), length);
 }
 
 // A right click's context menu event on the console.
 void openPopupMenu(MainWindow& form) {
     const QPoint point(10, 10);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, point, form.console->mapToGlobal(point));
-    QApplication::sendEvent(form.console->viewport(), &event);
-    form.popupMenu.Menu->close();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, point, form.console()->mapToGlobal(point));
+    QApplication::sendEvent(form.console()->viewport(), &event);
+    windowMenu(form, "PopupMenu1")->close();
 }
 
 QString selectedText(const MainWindow& form) {
-    return form.console->textCursor().selectedText();
+    return form.console()->textCursor().selectedText();
 }
 
 } // namespace
@@ -157,47 +155,54 @@ void MenuCommandsTest::saveAsIsHiddenAndDisabled() {
 
 void MenuCommandsTest::shortcutsShownOnMainEditItems() {
     const std::pair<const char*, const char*> shortcuts[] = {
-        {"Undo2", "Ctrl+Z"},      {"Cut2", "Ctrl+X"}, {"Copy2", "Ctrl+C"}, {"Paste2", "Ctrl+V"},
-        {"SelectAll2", "Ctrl+A"}, {"Delete2", ""},    {"Undo1", ""},       {"Cut1", ""}};
+        {"Undo2", "Ctrl+Z"},  {"Cut2", "Ctrl+X"},       {"Copy2", "Ctrl+C"},
+        {"Paste2", "Ctrl+V"}, {"SelectAll2", "Ctrl+A"}, {"Delete2", ""}};
     for (const auto& [name, keys] : shortcuts)
         QCOMPARE(item(*form, name)->shortcut(), QKeySequence(QString::fromLatin1(keys)));
+    // The popup menu holds the same items and shows none of their shortcuts.
+    for (const QAction* popupItem : windowMenu(*form, "PopupMenu1")->actions())
+        QVERIFY(popupItem->shortcut().isEmpty() || !popupItem->isShortcutVisibleInContextMenu());
 }
 
+// Each item of the Edit menu's Insert and of the popup menu's Insert, by its place there.
 void MenuCommandsTest::insertItems_data() {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<int>("index");
     QTest::addColumn<QString>("symbol");
-    const std::tuple<const char*, const char*, const char*> items[] = {
-        {"Degree1", "N12", "°"},     {"Base10Exponent2", "Base10Exponent1", "ᴱ"},
-        {"Pi1", "N11", "π"},         {"SqrRoot1", "N10", "√"},
-        {"Sqr1", "N13", "²"},        {"Cube2", "Cube1", "³"},
-        {"Invert2", "Invert1", "⁻¹"}};
-    for (const auto& [mainName, popupName, symbol] : items) {
-        QTest::newRow(mainName) << mainName << QString::fromUtf8(symbol);
-        QTest::newRow(popupName) << popupName << QString::fromUtf8(symbol);
+    const char* const symbols[] = {"°", "ᴱ", "π", "√", "²", "³", "⁻¹"};
+    for (const char* menu : {"Insert2", "Insert1"}) {
+        for (int i = 0; i < 7; ++i) {
+            QTest::addRow("%s %d", menu, i) << menu << i << QString::fromUtf8(symbols[i]);
+        }
     }
+}
+
+QAction* insertItem(MainWindow& form, const QString& menu, int index) {
+    return windowMenu(form, qPrintable(menu))->actions().at(index);
 }
 
 // With abc selected the symbol goes before it; the caret ends right after the symbol and
 // nothing is selected or replaced. Undo then finds nothing to undo.
 void MenuCommandsTest::insertItems() {
-    QFETCH(QString, name);
+    QFETCH(QString, menu);
+    QFETCH(int, index);
     QFETCH(QString, symbol);
     type(*form, QStringLiteral("1abc"));
-    select(*form, form->inputStart() + 1, 3);
-    item(*form, name.toLatin1().constData())->trigger();
-    QCOMPARE(form->inputText, u'1' + symbol + QStringLiteral("abc"));
-    QCOMPARE(caretPosition(*form), form->inputStart() + 1 + symbol.size());
-    QVERIFY(!form->console->textCursor().hasSelection());
+    select(*form, form->controller().inputStart() + 1, 3);
+    insertItem(*form, menu, index)->trigger();
+    QCOMPARE(form->controller().inputText(), u'1' + symbol + QStringLiteral("abc"));
+    QCOMPARE(caretPosition(*form), form->controller().inputStart() + 1 + symbol.size());
+    QVERIFY(!form->console()->textCursor().hasSelection());
     item(*form, "Undo2")->trigger();
-    QCOMPARE(form->inputText, u'1' + symbol + QStringLiteral("abc"));
+    QCOMPARE(form->controller().inputText(), u'1' + symbol + QStringLiteral("abc"));
 }
 
 void MenuCommandsTest::insertBeforeRightToLeftSelection() {
     type(*form, QStringLiteral("abc"));
     selectLeft(*form, 3);
     item(*form, "Pi1")->trigger();
-    QCOMPARE(form->inputText, QStringLiteral("πabc"));
-    QCOMPARE(caretPosition(*form), form->inputStart() + 1);
+    QCOMPARE(form->controller().inputText(), QStringLiteral("πabc"));
+    QCOMPARE(caretPosition(*form), form->controller().inputStart() + 1);
 }
 
 void MenuCommandsTest::insertRefusedWhileReadOnly_data() {
@@ -205,12 +210,13 @@ void MenuCommandsTest::insertRefusedWhileReadOnly_data() {
 }
 
 void MenuCommandsTest::insertRefusedWhileReadOnly() {
-    QFETCH(QString, name);
+    QFETCH(QString, menu);
+    QFETCH(int, index);
     enter(*form, QStringLiteral("1+2"));
     clickAt(*form, 4);
-    QVERIFY(form->console->isReadOnly());
+    QVERIFY(form->console()->isReadOnly());
     const QString before = consoleText(*form);
-    item(*form, name.toLatin1().constData())->trigger();
+    insertItem(*form, menu, index)->trigger();
     QCOMPARE(consoleText(*form), before);
     QCOMPARE(caretPosition(*form), 4);
 }
@@ -235,17 +241,17 @@ void MenuCommandsTest::editEnabling() {
     type(*form, QStringLiteral("45"));
     if (!clipboard.isEmpty()) QGuiApplication::clipboard()->setText(clipboard);
     if (readOnly) clickAt(*form, 4);
-    if (selection) select(*form, readOnly ? 4 : form->inputStart(), 2);
-    Q_EMIT form->mainMenu.Edit1.Menu->aboutToShow();
+    if (selection) select(*form, readOnly ? 4 : form->controller().inputStart(), 2);
+    Q_EMIT windowMenu(*form, "Edit1")->aboutToShow();
     openPopupMenu(*form);
-    for (const EditMenuItems* items : {&form->mainMenu.Edit1, &form->popupMenu}) {
-        QCOMPARE(items->Cut->isEnabled(), selection);
-        QCOMPARE(items->Copy->isEnabled(), selection);
-        QCOMPARE(items->Delete->isEnabled(), selection);
-        QCOMPARE(items->Paste->isEnabled(), !clipboard.isEmpty());
-        QVERIFY(items->Undo->isEnabled());
-        QVERIFY(items->Insert->isEnabled());
-        QVERIFY(items->SelectAll->isEnabled());
+    for (const char* menu : {"Edit1", "PopupMenu1"}) {
+        const QList<QAction*> items = windowMenu(*form, menu)->actions();
+        QCOMPARE(items.at(2)->isEnabled(), selection);            // Cut
+        QCOMPARE(items.at(3)->isEnabled(), selection);            // Copy
+        QCOMPARE(items.at(5)->isEnabled(), selection);            // Delete
+        QCOMPARE(items.at(4)->isEnabled(), !clipboard.isEmpty()); // Paste
+        for (int always : {0, 6, 8})
+            QVERIFY(items.at(always)->isEnabled()); // Undo, Insert, Select All
     }
 }
 
@@ -253,12 +259,12 @@ void MenuCommandsTest::editEnabling() {
 // the console (there it would type nothing but refresh the panels).
 void MenuCommandsTest::disabledShortcutSwallowsItsKey() {
     type(*form, QStringLiteral("12"));
-    form->panels[0]->clear();
-    QTest::keyPress(form->console, Qt::Key_X, Qt::ControlModifier);
-    QVERIFY(!form->mainMenu.Edit1.Cut->isEnabled());
-    QVERIFY(form->panels[0]->text().isEmpty());
-    QCOMPARE(form->inputText, QStringLiteral("12"));
-    QTest::keyRelease(form->console, Qt::Key_X, Qt::ControlModifier);
+    form->statusPanels()->panel(0)->clear();
+    QTest::keyPress(form->console(), Qt::Key_X, Qt::ControlModifier);
+    QVERIFY(!menuItem(*form, "Cut2")->isEnabled());
+    QVERIFY(form->statusPanels()->panel(0)->text().isEmpty());
+    QCOMPARE(form->controller().inputText(), QStringLiteral("12"));
+    QTest::keyRelease(form->console(), Qt::Key_X, Qt::ControlModifier);
 }
 
 void MenuCommandsTest::shortcutsRunTheirItems() {
@@ -269,12 +275,12 @@ void MenuCommandsTest::shortcutsRunTheirItems() {
     key(*form, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("345"));
     key(*form, Qt::Key_X, Qt::ControlModifier);
-    QVERIFY(form->inputText.isEmpty());
+    QVERIFY(form->controller().inputText().isEmpty());
     key(*form, Qt::Key_V, Qt::ControlModifier);
     key(*form, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(form->inputText, QStringLiteral("345345"));
+    QCOMPARE(form->controller().inputText(), QStringLiteral("345345"));
     key(*form, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(form->inputText, QStringLiteral("345"));
+    QCOMPARE(form->controller().inputText(), QStringLiteral("345"));
 }
 
 void MenuCommandsTest::selectAll_data() {
@@ -288,10 +294,10 @@ void MenuCommandsTest::selectAll() {
     enter(*form, QStringLiteral("7"));
     type(*form, input);
     key(*form, Qt::Key_Left);
-    for (const char* name : {"SelectAll2", "SelectAll1"}) {
-        item(*form, name)->trigger();
+    for (const char* menu : {"Edit1", "PopupMenu1"}) {
+        windowMenu(*form, menu)->actions().at(8)->trigger();
         QCOMPARE(selectedText(*form), input);
-        QCOMPARE(form->console->textCursor().selectionStart(), form->inputStart());
+        QCOMPARE(form->console()->textCursor().selectionStart(), form->controller().inputStart());
         QCOMPARE(caretPosition(*form), consoleText(*form).size());
     }
 }
@@ -301,24 +307,24 @@ void MenuCommandsTest::selectAll() {
 void MenuCommandsTest::undoHasOneLevel() {
     type(*form, QStringLiteral("98"));
     item(*form, "Undo2")->trigger();
-    QVERIFY(form->inputText.isEmpty());
+    QVERIFY(form->controller().inputText().isEmpty());
     item(*form, "Undo2")->trigger();
-    QCOMPARE(form->inputText, QStringLiteral("98"));
+    QCOMPARE(form->controller().inputText(), QStringLiteral("98"));
     key(*form, Qt::Key_Backspace);
     key(*form, Qt::Key_Backspace);
     type(*form, QStringLiteral("12"));
     key(*form, Qt::Key_Left);
     type(*form, QStringLiteral("3"));
-    QCOMPARE(form->inputText, QStringLiteral("132"));
+    QCOMPARE(form->controller().inputText(), QStringLiteral("132"));
     item(*form, "Undo2")->trigger();
-    QCOMPARE(form->inputText, QStringLiteral("12"));
-    item(*form, "Undo1")->trigger();
-    QCOMPARE(form->inputText, QStringLiteral("132"));
+    QCOMPARE(form->controller().inputText(), QStringLiteral("12"));
     item(*form, "Undo2")->trigger();
-    QCOMPARE(form->inputText, QStringLiteral("12"));
+    QCOMPARE(form->controller().inputText(), QStringLiteral("132"));
+    item(*form, "Undo2")->trigger();
+    QCOMPARE(form->controller().inputText(), QStringLiteral("12"));
     type(*form, QStringLiteral("4"));
     item(*form, "Undo2")->trigger();
-    QCOMPARE(form->inputText, QStringLiteral("12"));
+    QCOMPARE(form->controller().inputText(), QStringLiteral("12"));
 }
 
 void MenuCommandsTest::undoNeverUndoesProgramWrites_data() {
@@ -343,19 +349,19 @@ void MenuCommandsTest::undoNeverUndoesProgramWrites() {
 
 void MenuCommandsTest::cutCopyPasteDelete() {
     type(*form, QStringLiteral("12345"));
-    select(*form, form->inputStart() + 1, 2);
-    item(*form, "Cut1")->trigger();
-    QCOMPARE(form->inputText, QStringLiteral("145"));
+    select(*form, form->controller().inputStart() + 1, 2);
+    item(*form, "Cut2")->trigger();
+    QCOMPARE(form->controller().inputText(), QStringLiteral("145"));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("23"));
     item(*form, "Paste2")->trigger();
-    QCOMPARE(form->inputText, QStringLiteral("12345"));
-    select(*form, form->inputStart(), 1);
-    item(*form, "Copy1")->trigger();
+    QCOMPARE(form->controller().inputText(), QStringLiteral("12345"));
+    select(*form, form->controller().inputStart(), 1);
+    item(*form, "Copy2")->trigger();
     item(*form, "Delete2")->trigger();
-    QCOMPARE(form->inputText, QStringLiteral("2345"));
+    QCOMPARE(form->controller().inputText(), QStringLiteral("2345"));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1"));
-    item(*form, "Undo1")->trigger();
-    QCOMPARE(form->inputText, QStringLiteral("12345"));
+    item(*form, "Undo2")->trigger();
+    QCOMPARE(form->controller().inputText(), QStringLiteral("12345"));
 }
 
 // The read-only history can be selected and copied; Cut, Delete, Paste and Undo change nothing.
@@ -364,11 +370,11 @@ void MenuCommandsTest::historyCanBeCopiedNotChanged() {
     type(*form, QStringLiteral("9"));
     clickAt(*form, 3);
     select(*form, 3, 3);
-    QVERIFY(form->console->isReadOnly());
+    QVERIFY(form->console()->isReadOnly());
     const QString before = consoleText(*form);
     item(*form, "Copy2")->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1+2"));
-    for (const char* name : {"Cut2", "Delete1", "Paste1", "Undo2"}) {
+    for (const char* name : {"Cut2", "Delete2", "Paste2", "Undo2"}) {
         item(*form, name)->trigger();
         QCOMPARE(consoleText(*form), before);
     }
@@ -400,9 +406,9 @@ void MenuCommandsTest::pastedLineBreaksBecomeBlanks() {
     QGuiApplication::clipboard()->setText(copied);
     key(*form, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(consoleText(*form), history + QStringLiteral("? ") + pasted);
-    QCOMPARE(form->inputText, pasted);
+    QCOMPARE(form->controller().inputText(), pasted);
     item(*form, "Undo2")->trigger();
-    QVERIFY(form->inputText.isEmpty());
+    QVERIFY(form->controller().inputText().isEmpty());
     key(*form, Qt::Key_Insert, Qt::ShiftModifier);
     QCOMPARE(consoleText(*form), history + QStringLiteral("? ") + pasted);
 }
@@ -413,8 +419,8 @@ void MenuCommandsTest::clearScreenKeepsEngineState() {
     item(*form, "ClearScreen1")->trigger();
     QCOMPARE(consoleText(*form), QStringLiteral("\n? "));
     QCOMPARE(caretPosition(*form), 3);
-    QVERIFY(form->inputText.isEmpty());
-    QCOMPARE(form->lastInput, QStringLiteral("x=5"));
+    QVERIFY(form->controller().inputText().isEmpty());
+    QCOMPARE(form->controller().lastInput(), QStringLiteral("x=5"));
     enter(*form, QStringLiteral("x+ans"));
     QCOMPARE(consoleText(*form), QStringLiteral("\n? x+ans\n= 10\n \n? "));
 }
@@ -437,12 +443,12 @@ void MenuCommandsTest::numeralsCheckMarks() {
     enter(*form, QStringLiteral("3*4"));
     const QString before = consoleText(*form);
     for (int i = 0; i < 2; ++i) item(*form, name.toLatin1().constData())->trigger();
-    QCOMPARE(static_cast<int>(form->display.NumeralStyle), style);
+    QCOMPARE(static_cast<int>(form->display().NumeralStyle), style);
     for (const char* other : {"N4561", "N2", "N3"})
         QCOMPARE(item(*form, other)->isChecked(), name == QLatin1String(other));
     QCOMPARE(consoleText(*form), before);
     type(*form, QStringLiteral("12"));
-    QCOMPARE(form->inputText, twelve);
+    QCOMPARE(form->controller().inputText(), twelve);
     key(*form, Qt::Key_Return);
     QVERIFY(
         consoleText(*form).endsWith(QStringLiteral("\n= ") + twelve + QStringLiteral("\n \n? ")));
@@ -457,7 +463,7 @@ void MenuCommandsTest::expSymbolCheckMarks() {
     enter(*form, QStringLiteral("10^20"));
     QCOMPARE(consoleText(*form), QStringLiteral("\n? 10^20\n= 1ᴱ20\n \n? 10^20\n= 1#20\n \n? "));
     item(*form, "b10ESymbol2")->trigger();
-    QCOMPARE(static_cast<int>(form->display.ExpSymbol), 1);
+    QCOMPARE(static_cast<int>(form->display().ExpSymbol), 1);
     QVERIFY(!item(*form, "b10ESymbol1")->isChecked());
 }
 
@@ -472,7 +478,7 @@ void MenuCommandsTest::backAndFontColor() {
     item(*form, "Color2")->trigger();
     answer.reset();
     item(*form, "Color1")->trigger();
-    const QPalette palette = form->console->palette();
+    const QPalette palette = form->console()->palette();
     QCOMPARE(palette.color(QPalette::Base), QColor(1, 2, 3));
     QCOMPARE(palette.color(QPalette::Text), QColor(1, 2, 3));
     QCOMPARE(offered, (QList<QColor>{QColor(64, 80, 48), QColor(240, 240, 240), QColor(1, 2, 3)}));
@@ -489,30 +495,30 @@ void MenuCommandsTest::fontApplyThenCancelKeepsAppliedFont() {
     item(*form, "Font1")->trigger();
     QCOMPARE(offered.family(), QStringLiteral("Consolas"));
     QCOMPARE(offered.pointSize(), 20);
-    QCOMPARE(form->console->font().family(), QStringLiteral("DejaVu Serif"));
-    QCOMPARE(form->console->font().pointSize(), 11);
+    QCOMPARE(form->console()->font().family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(form->console()->font().pointSize(), 11);
 }
 
 void MenuCommandsTest::formatOpensWithCurrentSettings() {
-    form->display.FloatFormat = calcorella::FloatFormatKind::Fixed;
-    form->display.FloatPrecision = 7;
-    form->display.FloatDigits = 3;
+    form->display().FloatFormat = calcorella::FloatFormatKind::Fixed;
+    form->display().FloatPrecision = 7;
+    form->display().FloatDigits = 3;
     QList<int> shown;
     QTimer::singleShot(0, form.get(), [&] {
-        shown = {form->formatDialog->formatList->currentIndex(),
-                 form->formatDialog->precisionList->currentIndex(),
-                 form->formatDialog->digitsList->currentIndex()};
-        QVERIFY(form->formatDialog->isModal());
-        form->formatDialog->reject();
+        shown = {form->formatDialog()->formatList->currentIndex(),
+                 form->formatDialog()->precisionList->currentIndex(),
+                 form->formatDialog()->digitsList->currentIndex()};
+        QVERIFY(form->formatDialog()->isModal());
+        form->formatDialog()->reject();
     });
     item(*form, "Format1")->trigger();
     QCOMPARE(shown, (QList<int>{2, 7, 3}));
-    QVERIFY(!form->formatDialog->isVisible());
+    QVERIFY(!form->formatDialog()->isVisible());
 }
 
 void MenuCommandsTest::syntaxOpensHelpFile() {
-    form->helpFileName = QStringLiteral("MenuCommandsTest-help.htm");
-    QFile help(QCoreApplication::applicationDirPath() + u'/' + form->helpFileName);
+    form->setHelpFileName(QStringLiteral("MenuCommandsTest-help.htm"));
+    QFile help(QCoreApplication::applicationDirPath() + u'/' + form->helpFileName());
     QVERIFY(help.open(QIODevice::WriteOnly));
     help.close();
     item(*form, "Syntax1")->trigger();
@@ -542,18 +548,17 @@ void MenuCommandsTest::syntaxReportsMissingHelpFile() {
 
 void MenuCommandsTest::infoKeepsOneAboutBox() {
     item(*form, "About1")->trigger();
-    const QPointer<AboutBox> first = form->aboutBox;
+    const QPointer<AboutBox> first = form->aboutBox();
     QVERIFY(first);
     QVERIFY(first->isVisible());
     QVERIFY(first->windowFlags() & Qt::WindowStaysOnTopHint);
     item(*form, "About1")->trigger();
-    QCOMPARE(form->aboutBox.data(), first.data());
+    QCOMPARE(form->aboutBox(), first.data());
     first->close();
     QTRY_VERIFY(!first);
-    QVERIFY(!form->aboutBox);
+    QVERIFY(!form->aboutBox());
     item(*form, "About1")->trigger();
-    QVERIFY(form->aboutBox);
-    QVERIFY(form->aboutBox.data() != nullptr);
+    QVERIFY(form->aboutBox() != nullptr);
 }
 
 void MenuCommandsTest::wwwOpensWebAddress() {

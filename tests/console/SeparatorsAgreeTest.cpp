@@ -64,8 +64,8 @@ void SeparatorsAgreeTest::numberLinesAgree_data() {
 void SeparatorsAgreeTest::numberLinesAgree() {
     QFETCH(QString, input);
     const auto form = openMainForm();
-    form->display.FloatFormat = calcorella::FloatFormatKind::Number;
-    form->display.FloatDigits = 2;
+    form->display().FloatFormat = calcorella::FloatFormatKind::Number;
+    form->display().FloatDigits = 2;
     const QString window = windowLine(*form, input);
     QVERIFY2(window.startsWith(QStringLiteral("= ")), qPrintable(window));
     QCOMPARE(terminalLine(input), window);

@@ -157,7 +157,7 @@ void SettingsRobustnessTest::interruptedWriteKeepsPreviousFile() {
     const QByteArray previous = storedBytes();
     QVERIFY(previous.size() > 100);
     const auto form = openMainForm();
-    QCOMPARE(static_cast<int>(form->display.NumeralStyle), 2);
+    QCOMPARE(static_cast<int>(form->display().NumeralStyle), 2);
     form->findChild<QAction*>(QStringLiteral("N2"))->trigger();
     SettingsKey key = *SettingsStore().openKey();
     key.writeInteger(QStringLiteral("Numeral"), 1);
@@ -202,7 +202,7 @@ void SettingsRobustnessTest::otherLayoutIsReplacedWhole() {
     if (!whileRunning) storeBytes(otherLayout(version));
     const auto form = openMainForm();
     QVERIFY(!QFile::exists(SettingsStore::defaultFilePath()));
-    QCOMPARE(static_cast<int>(form->display.NumeralStyle), 0);
+    QCOMPARE(static_cast<int>(form->display().NumeralStyle), 0);
     if (whileRunning) storeBytes(otherLayout(version));
     form->close();
     const auto key = SettingsStore().openKey();
@@ -220,9 +220,9 @@ void SettingsRobustnessTest::unreadLinesOutliveTheWindow() {
     const QByteArray kept = "Note=string:C:\\Fonts\\x\nTheirs=string:caf\xE9\n";
     storeBytes(UserKey + kept);
     const auto form = openMainForm();
-    QCOMPARE(static_cast<int>(form->display.ExpSymbol), 0);
-    QCOMPARE(static_cast<int>(form->display.NumeralStyle), 1);
-    QCOMPARE(form->console->font().family(), QStringLiteral("Courier"));
+    QCOMPARE(static_cast<int>(form->display().ExpSymbol), 0);
+    QCOMPARE(static_cast<int>(form->display().NumeralStyle), 1);
+    QCOMPARE(form->console()->font().family(), QStringLiteral("Courier"));
     form->findChild<QAction*>(QStringLiteral("N3"))->trigger();
     form->close();
     const QByteArray written = storedBytes();
@@ -244,7 +244,7 @@ void SettingsRobustnessTest::fileOfNoSettingsIsMovedAside() {
     QFETCH(QByteArray, bytes);
     storeBytes(bytes);
     const auto form = openMainForm();
-    QCOMPARE(static_cast<int>(form->display.NumeralStyle), 0);
+    QCOMPARE(static_cast<int>(form->display().NumeralStyle), 0);
     const SettingsWarnings warnings;
     form->close();
     QCOMPARE(warnings.messages().size(), 1);
@@ -261,8 +261,8 @@ void SettingsRobustnessTest::fifoIsNeverOpened() {
     QVERIFY(::mkfifo(QFile::encodeName(SettingsStore::defaultFilePath()).constData(), 0600) == 0);
     const SettingsWarnings warnings;
     const auto form = openMainForm();
-    QCOMPARE(static_cast<int>(form->display.ExpSymbol), 1);
-    QCOMPARE(static_cast<int>(form->display.NumeralStyle), 0);
+    QCOMPARE(static_cast<int>(form->display().ExpSymbol), 1);
+    QCOMPARE(static_cast<int>(form->display().NumeralStyle), 0);
     form->findChild<QAction*>(QStringLiteral("N3"))->trigger();
     form->close();
     QVERIFY(isFifo(SettingsStore::defaultFilePath()));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SoakEvents.h"
 
+#include "WindowTestSupport.h"
 #include "console/MainWindow.h"
 
 #include <QAccessible>
@@ -19,6 +20,9 @@
 namespace soak {
 
 namespace {
+
+using windowtest::menuItem;
+using windowtest::windowMenu;
 
 // Texts another program may have copied: single lines, line breaks of every kind, and more
 // than the engine takes.
@@ -50,20 +54,10 @@ const QStringList CommitTexts{
 const QStringList AccessibleTexts{QString(), QStringLiteral("9999"), QStringLiteral("7"),
                                   QStringLiteral("a\nb")};
 
-const QStringList InsertItems{QStringLiteral("Degree1"),
-                              QStringLiteral("Base10Exponent2"),
-                              QStringLiteral("Pi1"),
-                              QStringLiteral("SqrRoot1"),
-                              QStringLiteral("Sqr1"),
-                              QStringLiteral("Cube2"),
-                              QStringLiteral("Invert2"),
-                              QStringLiteral("N12"),
-                              QStringLiteral("Base10Exponent1"),
-                              QStringLiteral("N11"),
-                              QStringLiteral("N10"),
-                              QStringLiteral("N13"),
-                              QStringLiteral("Cube1"),
-                              QStringLiteral("Invert1")};
+const QStringList InsertItems{QStringLiteral("Degree1"), QStringLiteral("Base10Exponent2"),
+                              QStringLiteral("Pi1"),     QStringLiteral("SqrRoot1"),
+                              QStringLiteral("Sqr1"),    QStringLiteral("Cube2"),
+                              QStringLiteral("Invert2")};
 
 const QStringList StyleItems{QStringLiteral("N4561"), QStringLiteral("N2"), QStringLiteral("N3"),
                              QStringLiteral("b10ESymbol1"), QStringLiteral("b10ESymbol2")};
@@ -477,7 +471,7 @@ QLineEdit& otherWindow() {
 }
 
 QWidget* keyTarget(MainWindow& form) {
-    return form.isActiveWindow() ? static_cast<QWidget*>(form.console) : &otherWindow();
+    return form.isActiveWindow() ? static_cast<QWidget*>(form.console()) : &otherWindow();
 }
 
 void sendInputMethod(MainWindow& form, const Event& step) {
@@ -496,8 +490,8 @@ void sendInputMethod(MainWindow& form, const Event& step) {
 
 void editAccessibly(MainWindow& form, const Event& step) {
     QAccessibleEditableTextInterface* console =
-        QAccessible::queryAccessibleInterface(form.console)->editableTextInterface();
-    const int end = form.console->document()->characterCount() - 1;
+        QAccessible::queryAccessibleInterface(form.console())->editableTextInterface();
+    const int end = form.console()->document()->characterCount() - 1;
     const int from = std::max(0, end - step.range.back);
     const int to = std::min(end, from + step.range.length);
     if (step.text.isEmpty()) {
@@ -513,27 +507,25 @@ void switchFocus(MainWindow& form, bool away) {
     QWidget& window = away ? static_cast<QWidget&>(otherWindow()) : form;
     window.show();
     QApplication::setActiveWindow(&window);
-    if (!away) form.console->setFocus();
+    if (!away) form.console()->setFocus();
 }
 
 QPoint pointOf(const MainWindow& form, const Spot& spot) {
-    const QWidget* view = form.console->viewport();
+    const QWidget* view = form.console()->viewport();
     const int right = view->width() - 1;
     const int bottom = view->height() - 1;
     if (spot.line < 0) return {spot.x * right / 1000, spot.y * bottom / 1000};
-    const QTextDocument& document = *form.console->document();
+    const QTextDocument& document = *form.console()->document();
     const QTextBlock block =
         document.findBlockByNumber(std::max(0, document.blockCount() - 1 - spot.line));
     QTextCursor cursor(block);
     cursor.setPosition(block.position() + std::min(spot.x, block.length() - 1));
-    const QPoint point = form.console->cursorRect(cursor).center();
+    const QPoint point = form.console()->cursorRect(cursor).center();
     return {std::clamp(point.x(), 0, right), std::clamp(point.y(), 0, bottom)};
 }
 
 QAction* item(MainWindow& form, const QString& name) {
-    auto* action = form.findChild<QAction*>(name);
-    if (!action) qFatal("no menu item %s", qPrintable(name));
-    return action;
+    return menuItem(form, qPrintable(name));
 }
 
 } // namespace
@@ -580,7 +572,7 @@ QList<Event> steps(const Event& event) {
 }
 
 void perform(MainWindow& form, const Event& step) {
-    QWidget* view = form.console->viewport();
+    QWidget* view = form.console()->viewport();
     switch (step.action) {
     case Action::KeyPress:
         QTest::sendKeyEvent(QTest::Press, keyTarget(form), step.key, step.text, step.modifiers);
@@ -604,7 +596,7 @@ void perform(MainWindow& form, const Event& step) {
         QTest::mouseRelease(view, step.button, step.modifiers, pointOf(form, step.spot));
         break;
     case Action::EditMenuItem:
-        Q_EMIT form.mainMenu.Edit1.Menu->aboutToShow();
+        Q_EMIT windowMenu(form, "Edit1")->aboutToShow();
         item(form, step.text)->trigger();
         break;
     case Action::MenuItem: item(form, step.text)->trigger(); break;

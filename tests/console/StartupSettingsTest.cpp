@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up and close: the designed window, the defaults, and the stored settings read once at
-// start and written once at close.
+// Start-up and close: the window's size, parts and title, the defaults, and the stored settings
+// read once at start and written once at close.
 
 #include "WindowTestSupport.h"
 #include "dialogs/NumberFormatDialog.h"
@@ -21,10 +21,10 @@ const QColor DefaultBackground(64, 80, 48);
 const QColor DefaultText(240, 240, 240);
 
 QColor background(const MainWindow& form) {
-    return form.console->palette().color(QPalette::Base);
+    return form.console()->palette().color(QPalette::Base);
 }
 QColor textColor(const MainWindow& form) {
-    return form.console->palette().color(QPalette::Text);
+    return form.console()->palette().color(QPalette::Text);
 }
 
 int styleMask(const QFont& font) {
@@ -62,7 +62,7 @@ class StartupSettingsTest : public QObject {
 private Q_SLOTS:
     void init() { QFile::remove(SettingsStore::defaultFilePath()); }
 
-    void designedWindow();
+    void windowAtStartUp();
     void firstRunDefaults();
     void closeWritesAllValues();
     void storedKeyRoundTrip();
@@ -80,44 +80,46 @@ private:
     ConfigFolder config;
 };
 
-void StartupSettingsTest::designedWindow() {
+void StartupSettingsTest::windowAtStartUp() {
     const auto form = openMainForm();
     QCOMPARE(form->windowTitle(), QStringLiteral("Calcorella 2 - Math Expressions Calculator"));
-    QCOMPARE(form->centralWidget()->size() + QSize(0, form->statusPanels->height()),
+    QCOMPARE(form->centralWidget()->size() + QSize(0, form->statusPanels()->height()),
              QSize(624, 502));
-    QCOMPARE(form->statusPanels->height(), 30);
-    QCOMPARE(form->console->objectName(), QStringLiteral("Memo1"));
-    QCOMPARE(form->console->frameShape(), QFrame::NoFrame);
-    QCOMPARE(form->console->lineWrapMode(), QPlainTextEdit::NoWrap);
-    QCOMPARE(form->console->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(form->console->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(QApplication::focusWidget(), form->console);
-    const int panelWidth = form->panels[0]->width();
-    for (int i = 1; i < 5; ++i) QCOMPARE(form->panels[std::size_t(i)]->width(), panelWidth);
-    const QFontMetrics metrics(form->panels[0]->font());
+    QCOMPARE(form->statusPanels()->height(), 30);
+    QCOMPARE(form->console()->objectName(), QStringLiteral("Memo1"));
+    QCOMPARE(form->console()->frameShape(), QFrame::NoFrame);
+    QCOMPARE(form->console()->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(form->console()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(form->console()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(QApplication::focusWidget(), form->console());
+    const int panelWidth = form->statusPanels()->panel(0)->width();
+    for (int i = 1; i < 5; ++i)
+        QCOMPARE(form->statusPanels()->panel(std::size_t(i))->width(), panelWidth);
+    const QFontMetrics metrics(form->statusPanels()->panel(0)->font());
     QVERIFY(panelWidth >= metrics.horizontalAdvance(QStringLiteral(" W 00000 ")));
-    QVERIFY(form->panels[5]->width() >=
-            QFontMetrics(form->panels[5]->font()).horizontalAdvance(panel(*form, 5)));
-    QVERIFY(form->formatDialog != nullptr);
-    QVERIFY(!form->formatDialog->isVisible());
+    QVERIFY(
+        form->statusPanels()->panel(5)->width() >=
+        QFontMetrics(form->statusPanels()->panel(5)->font()).horizontalAdvance(panel(*form, 5)));
+    QVERIFY(form->formatDialog() != nullptr);
+    QVERIFY(!form->formatDialog()->isVisible());
 }
 
 void StartupSettingsTest::firstRunDefaults() {
     const auto form = openMainForm();
     QCOMPARE(background(*form), DefaultBackground);
     QCOMPARE(textColor(*form), DefaultText);
-    QCOMPARE(form->console->font().family(), QStringLiteral("Consolas"));
-    QCOMPARE(form->console->font().pointSize(), 20);
+    QCOMPARE(form->console()->font().family(), QStringLiteral("Consolas"));
+    QCOMPARE(form->console()->font().pointSize(), 20);
     // Without Consolas the console still gets a font whose columns line up.
-    const QFontMetrics metrics(form->console->font());
+    const QFontMetrics metrics(form->console()->font());
     QCOMPARE(metrics.horizontalAdvance(QStringLiteral("iiii")),
              metrics.horizontalAdvance(QStringLiteral("WWWW")));
-    QCOMPARE(styleMask(form->console->font()), 0);
-    QCOMPARE(static_cast<int>(form->display.ExpSymbol), 1);
-    QCOMPARE(static_cast<int>(form->display.NumeralStyle), 0);
-    QVERIFY(form->mainMenu.b10ESymbol2->isChecked());
-    QVERIFY(!form->mainMenu.b10ESymbol1->isChecked());
-    QVERIFY(form->mainMenu.N4561->isChecked());
+    QCOMPARE(styleMask(form->console()->font()), 0);
+    QCOMPARE(static_cast<int>(form->display().ExpSymbol), 1);
+    QCOMPARE(static_cast<int>(form->display().NumeralStyle), 0);
+    QVERIFY(menuItem(*form, "b10ESymbol2")->isChecked());
+    QVERIFY(!menuItem(*form, "b10ESymbol1")->isChecked());
+    QVERIFY(menuItem(*form, "N4561")->isChecked());
     QVERIFY(!QFile::exists(SettingsStore::defaultFilePath()));
 }
 
@@ -143,29 +145,29 @@ void StartupSettingsTest::closeWritesAllValues() {
 void StartupSettingsTest::storedKeyRoundTrip() {
     {
         const auto form = openMainForm();
-        form->mainMenu.b10ESymbol1->trigger();
-        form->mainMenu.N3->trigger();
-        QPalette palette = form->console->palette();
+        menuItem(*form, "b10ESymbol1")->trigger();
+        menuItem(*form, "N3")->trigger();
+        QPalette palette = form->console()->palette();
         palette.setColor(QPalette::Base, QColor(10, 20, 30));
         palette.setColor(QPalette::Text, QColor(200, 100, 50));
-        form->console->setPalette(palette);
+        form->console()->setPalette(palette);
         QFont font(QStringLiteral("DejaVu Serif"), 15);
         font.setBold(true);
         font.setStrikeOut(true);
-        form->console->setFont(font);
+        form->console()->setFont(font);
         form->close();
     }
     const auto form = openMainForm();
-    QCOMPARE(static_cast<int>(form->display.ExpSymbol), 0);
-    QCOMPARE(static_cast<int>(form->display.NumeralStyle), 2);
-    QVERIFY(form->mainMenu.b10ESymbol1->isChecked());
-    QVERIFY(form->mainMenu.N3->isChecked());
-    QVERIFY(!form->mainMenu.N4561->isChecked());
+    QCOMPARE(static_cast<int>(form->display().ExpSymbol), 0);
+    QCOMPARE(static_cast<int>(form->display().NumeralStyle), 2);
+    QVERIFY(menuItem(*form, "b10ESymbol1")->isChecked());
+    QVERIFY(menuItem(*form, "N3")->isChecked());
+    QVERIFY(!menuItem(*form, "N4561")->isChecked());
     QCOMPARE(background(*form), QColor(10, 20, 30));
     QCOMPARE(textColor(*form), QColor(200, 100, 50));
-    QCOMPARE(form->console->font().family(), QStringLiteral("DejaVu Serif"));
-    QCOMPARE(form->console->font().pointSize(), 15);
-    QCOMPARE(styleMask(form->console->font()), 1 | 8);
+    QCOMPARE(form->console()->font().family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(form->console()->font().pointSize(), 15);
+    QCOMPARE(styleMask(form->console()->font()), 1 | 8);
 }
 
 void StartupSettingsTest::readingStopsAtFirstBadValue_data() {
@@ -204,9 +206,9 @@ void StartupSettingsTest::readingStopsAtFirstBadValue() {
     QFETCH(int, valuesRead);
     storeFile(storedValues({{"FontStyle", valuesRead == 7 ? "dword:F0" : ""}, {name, value}}));
     const auto form = openMainForm();
-    const QFont font = form->console->font();
-    QCOMPARE(static_cast<int>(form->display.ExpSymbol), valuesRead > 0 ? 0 : 1);
-    QCOMPARE(static_cast<int>(form->display.NumeralStyle), valuesRead > 1 ? 1 : 0);
+    const QFont font = form->console()->font();
+    QCOMPARE(static_cast<int>(form->display().ExpSymbol), valuesRead > 0 ? 0 : 1);
+    QCOMPARE(static_cast<int>(form->display().NumeralStyle), valuesRead > 1 ? 1 : 0);
     QCOMPARE(background(*form), valuesRead > 2 ? QColor(0x33, 0x22, 0x11) : DefaultBackground);
     QCOMPARE(font.family(),
              valuesRead > 3 ? QStringLiteral("Courier") : QStringLiteral("Consolas"));
@@ -230,15 +232,15 @@ void StartupSettingsTest::fontStyleNibbles() {
     QFETCH(QByteArray, style);
     QFETCH(int, mask);
     storeFile(storedValues({{"FontStyle", "dword:" + style}}));
-    QCOMPARE(styleMask(openMainForm()->console->font()), mask);
+    QCOMPARE(styleMask(openMainForm()->console()->font()), mask);
 }
 
 void StartupSettingsTest::exponentSymbolOutOfRange() {
     storeFile(storedValues({{"E", "dword:00000005"}, {"Numeral", "dword:0"}}));
     const auto form = openMainForm();
-    QCOMPARE(static_cast<int>(form->display.ExpSymbol), 0);
-    QVERIFY(form->mainMenu.b10ESymbol1->isChecked());
-    QVERIFY(!form->mainMenu.b10ESymbol2->isChecked());
+    QCOMPARE(static_cast<int>(form->display().ExpSymbol), 0);
+    QVERIFY(menuItem(*form, "b10ESymbol1")->isChecked());
+    QVERIFY(!menuItem(*form, "b10ESymbol2")->isChecked());
     enter(*form, QStringLiteral("10^20"));
     QVERIFY(consoleText(*form).contains(QStringLiteral("\n= 1#20\n")));
 }
@@ -255,7 +257,7 @@ void StartupSettingsTest::otherVersionDeletesKey() {
     storeFile(storedValues({{"Version", version}}));
     const auto form = openMainForm();
     QVERIFY(!QFile::exists(SettingsStore::defaultFilePath()));
-    QCOMPARE(static_cast<int>(form->display.ExpSymbol), 1);
+    QCOMPARE(static_cast<int>(form->display().ExpSymbol), 1);
     QCOMPARE(background(*form), DefaultBackground);
     form->close();
     QCOMPARE(SettingsStore().openKey()->readString(u"Version"), QStringLiteral("2"));
@@ -264,7 +266,7 @@ void StartupSettingsTest::otherVersionDeletesKey() {
 void StartupSettingsTest::corruptFileGivesDefaults() {
     storeFile("E=dword:0\nthis is not a value\n");
     const auto form = openMainForm();
-    QCOMPARE(static_cast<int>(form->display.ExpSymbol), 1);
+    QCOMPARE(static_cast<int>(form->display().ExpSymbol), 1);
     QCOMPARE(background(*form), DefaultBackground);
     form->close();
     QCOMPARE(SettingsStore().openKey()->readInteger(u"E"), 1);
@@ -273,15 +275,15 @@ void StartupSettingsTest::corruptFileGivesDefaults() {
 void StartupSettingsTest::numberFormatIsNotKept() {
     {
         const auto form = openMainForm();
-        form->display.FloatFormat = calcorella::FloatFormatKind::Fixed;
-        form->display.FloatPrecision = 4;
-        form->display.FloatDigits = 2;
+        form->display().FloatFormat = calcorella::FloatFormatKind::Fixed;
+        form->display().FloatPrecision = 4;
+        form->display().FloatDigits = 2;
         form->close();
     }
     const auto form = openMainForm();
-    QVERIFY(form->display.FloatFormat == calcorella::FloatFormatKind::General);
-    QCOMPARE(form->display.FloatPrecision, 15);
-    QCOMPARE(form->display.FloatDigits, 22);
+    QVERIFY(form->display().FloatFormat == calcorella::FloatFormatKind::General);
+    QCOMPARE(form->display().FloatPrecision, 15);
+    QCOMPARE(form->display().FloatDigits, 22);
 }
 
 QTEST_MAIN(StartupSettingsTest)

@@ -61,7 +61,7 @@ void TextOrderTest::linesReadLeftToRight() {
     // Typed, or pasted where the keyboard has no key for a character.
     const auto write = [this, &input] {
         if (input.contains(QChar(u'\u202E')))
-            form->console->insertPlainText(input);
+            form->console()->insertPlainText(input);
         else
             type(*form, input);
     };
@@ -69,9 +69,9 @@ void TextOrderTest::linesReadLeftToRight() {
     key(*form, Qt::Key_Return);
     write();
     const QString text = consoleText(*form);
-    for (QTextBlock block = form->console->document()->begin(); block.isValid();
+    for (QTextBlock block = form->console()->document()->begin(); block.isValid();
          block = block.next()) {
-        form->console->document()->documentLayout()->blockBoundingRect(block);
+        form->console()->document()->documentLayout()->blockBoundingRect(block);
         const int at = firstOutOfOrder(block);
         QVERIFY2(at < 0, qPrintable(QStringLiteral("line %1 \"%2\", character %3")
                                         .arg(block.blockNumber())

@@ -95,7 +95,7 @@ void WaylandTest::init() {
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QTRY_VERIFY(form->isActiveWindow());
-    QTRY_COMPARE(QApplication::focusWidget(), form->console);
+    QTRY_COMPARE(QApplication::focusWidget(), form->console());
 }
 
 void WaylandTest::lineAndEnterInOneCall_data() {
@@ -158,10 +158,10 @@ void WaylandTest::ctrlSymbols() {
 void WaylandTest::escClosingAMenuKeepsTheNextKey() {
     QVERIFY(wtype({QStringLiteral("1")}));
     QTRY_COMPARE(lastLineText(*form), QStringLiteral("? 1"));
-    form->menuBar()->setActiveAction(form->mainMenu.Help1->menuAction());
-    QTRY_VERIFY(form->mainMenu.Help1->isVisible());
+    form->menuBar()->setActiveAction(windowtest::windowMenu(*form, "Help1")->menuAction());
+    QTRY_VERIFY(windowtest::windowMenu(*form, "Help1")->isVisible());
     QVERIFY(wtype({QStringLiteral("-k"), QStringLiteral("Escape")}));
-    QTRY_VERIFY(!form->mainMenu.Help1->isVisible());
+    QTRY_VERIFY(!windowtest::windowMenu(*form, "Help1")->isVisible());
     QVERIFY(wtype({QStringLiteral("8")}));
     QTRY_COMPARE(lastLineText(*form), QStringLiteral("? 18"));
 }
@@ -169,8 +169,8 @@ void WaylandTest::escClosingAMenuKeepsTheNextKey() {
 // The title the compositor shows for the About box, which floats as a dialog: Qt would send
 // the application's name in place of an empty title.
 void WaylandTest::aboutBoxTitle() {
-    form->mainMenu.About1->trigger();
-    QPointer<AboutBox> box = form->aboutBox;
+    windowtest::menuItem(*form, "About1")->trigger();
+    QPointer<AboutBox> box = form->aboutBox();
     QVERIFY(box && QTest::qWaitForWindowExposed(box));
     const auto shownTitle = [] {
         for (const QJsonObject& window : ourWindows()) {

@@ -14,6 +14,8 @@
 #include <QTest>
 
 using windowtest::lastLineText;
+using windowtest::menuItem;
+using windowtest::windowMenu;
 
 namespace {
 
@@ -74,7 +76,7 @@ void WindowManagerTest::init() {
     QVERIFY(xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"),
                      QString::number(form->winId())}));
     QTRY_VERIFY(form->isActiveWindow());
-    QTRY_COMPARE(QApplication::focusWidget(), form->console);
+    QTRY_COMPARE(QApplication::focusWidget(), form->console());
 }
 
 void WindowManagerTest::ctrlShiftDigitInsertsSuperscript_data() {
@@ -113,19 +115,19 @@ void WindowManagerTest::tabTypesNothing() {
 
 void WindowManagerTest::escClosingAMenuKeepsTheNextKey() {
     QMenuBar* bar = form->menuBar();
-    const QRect title = bar->actionGeometry(form->mainMenu.Help1->menuAction());
+    const QRect title = bar->actionGeometry(windowMenu(*form, "Help1")->menuAction());
     QVERIFY(xdotool(at(bar->mapToGlobal(title.center()))
                     << QStringLiteral("click") << QStringLiteral("1")));
-    QTRY_VERIFY(form->mainMenu.Help1->isVisible());
+    QTRY_VERIFY(windowMenu(*form, "Help1")->isVisible());
     QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
-    QTRY_VERIFY(!form->mainMenu.Help1->isVisible());
+    QTRY_VERIFY(!windowMenu(*form, "Help1")->isVisible());
     QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("8")}));
     QTRY_COMPARE(lastLineText(*form), QStringLiteral("? 8"));
 }
 
 AboutBox* WindowManagerTest::showAboutBox() {
-    form->mainMenu.About1->trigger();
-    AboutBox* box = form->aboutBox;
+    menuItem(*form, "About1")->trigger();
+    AboutBox* box = form->aboutBox();
     if (!box || !QTest::qWaitForWindowExposed(box)) return nullptr;
     return QTest::qWaitFor([box] { return box->isActiveWindow(); }) ? box : nullptr;
 }
@@ -196,7 +198,7 @@ void WindowManagerTest::titleBarStartsOnTheScreen() {
 // A fixed-size dialog with no minimise or maximise, centred over the main window at every
 // opening, the first included.
 void WindowManagerTest::formatDialogIsAFixedDialogCentredEveryTime() {
-    NumberFormatDialog* dialog = form->formatDialog;
+    NumberFormatDialog* dialog = form->formatDialog();
     for (int opening = 1; opening <= 2; ++opening) {
         dialog->open();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));

@@ -4,7 +4,9 @@
 // Shared by the window's test programs: a settings folder of the suite's own, a shown and
 // active main window, and short ways to read the console and drive it with keys and clicks.
 
+#include "console/ConsoleEdit.h"
 #include "console/ConsoleLines.h"
+#include "console/ConsoleStatusBar.h"
 #include "console/MainWindow.h"
 
 #include <QApplication>
@@ -36,28 +38,41 @@ inline std::unique_ptr<MainWindow> openMainForm() {
     return form;
 }
 
+// An item or a separator of the menus, by its object name.
+inline QAction* menuItem(const MainWindow& form, const char* name) {
+    auto* item = form.findChild<QAction*>(QString::fromLatin1(name));
+    if (!item) qFatal("no menu item %s", name);
+    return item;
+}
+
+inline QMenu* windowMenu(const MainWindow& form, const char* name) {
+    auto* menu = form.findChild<QMenu*>(QString::fromLatin1(name));
+    if (!menu) qFatal("no menu %s", name);
+    return menu;
+}
+
 inline QString consoleText(const MainWindow& form) {
-    return form.console->toPlainText();
+    return form.console()->toPlainText();
 }
 
 inline QString lastLineText(const MainWindow& form) {
-    return calcorella::lastLine(*form.console->document()).text();
+    return calcorella::lastLine(*form.console()->document()).text();
 }
 
 inline int caretPosition(const MainWindow& form) {
-    return form.console->textCursor().position();
+    return form.console()->textCursor().position();
 }
 
 inline QString panel(const MainWindow& form, int index) {
-    return form.panels[static_cast<std::size_t>(index)]->text();
+    return form.statusPanels()->panel(static_cast<std::size_t>(index))->text();
 }
 
 inline void type(MainWindow& form, const QString& text) {
-    QTest::keyClicks(form.console, text);
+    QTest::keyClicks(form.console(), text);
 }
 
 inline void key(MainWindow& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(form.console, key, modifiers);
+    QTest::keyClick(form.console(), key, modifiers);
 }
 
 // Types text behind the prompt and presses Enter.
@@ -68,14 +83,14 @@ inline void enter(MainWindow& form, const QString& text) {
 
 // The point of the console's view where a click puts the caret at offset.
 inline QPoint pointAt(const MainWindow& form, int offset) {
-    QTextCursor cursor(form.console->document());
+    QTextCursor cursor(form.console()->document());
     cursor.setPosition(offset);
-    return form.console->cursorRect(cursor).center();
+    return form.console()->cursorRect(cursor).center();
 }
 
 // Places the caret, as the control does, where the mouse clicks at offset.
 inline void clickAt(MainWindow& form, int offset) {
-    QTest::mouseClick(form.console->viewport(), Qt::LeftButton, Qt::NoModifier,
+    QTest::mouseClick(form.console()->viewport(), Qt::LeftButton, Qt::NoModifier,
                       pointAt(form, offset));
 }
 

@@ -72,7 +72,7 @@ class NumberFormatDialogTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void designedLayout();
+    void layoutAndCaptions();
     void listContents();
     void firstOpeningShowsDefaults();
     void formatRule_data();
@@ -93,7 +93,7 @@ private Q_SLOTS:
     void escClosesNothing();
 };
 
-void NumberFormatDialogTest::designedLayout() {
+void NumberFormatDialogTest::layoutAndCaptions() {
     DisplaySettings settings;
     NumberFormatDialog form(settings);
     form.show(); // fonts and label widths are set when the dialog is first shown

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Shared helpers for the engine tests: running a line and printing UTF-16 and doubles readably.
+// Shared helpers for the engine tests: NaN and infinity, running a line, and printing UTF-16 and
+// doubles readably.
 
 #include "engine/Engine.h"
 
@@ -9,11 +10,15 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace mec::test {
+
+inline constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+inline constexpr double Inf = std::numeric_limits<double>::infinity();
 
 inline std::string utf8(std::u16string_view text) {
     std::string out;

@@ -12,13 +12,9 @@
 #include <cfenv>
 #include <cmath>
 #include <gtest/gtest.h>
-#include <limits>
 
 namespace mec::test {
 namespace {
-
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double Inf = std::numeric_limits<double>::infinity();
 
 struct FunctionCase {
     std::u16string_view line;
@@ -125,6 +121,34 @@ const FunctionCase TrigCases[] = {
     {u"tograd(1)", 0x1.fd4bbab8b494cp+5, 1}, // x / pi * 200
 };
 INSTANTIATE_TEST_SUITE_P(Trigonometry, FunctionResults, testing::ValuesIn(TrigCases));
+
+// sin, cos and tan are the engine's own, correctly rounded on every platform: values the C
+// libraries round wrongly (glibc by an ulp, with or without fused multiply-add; MinGW-w64 by
+// more), and large arguments and near multiples of π/2, which need an exact reduction.
+const FunctionCase AwkwardTrigCases[] = {
+    {u"sin(0.259)", 0x1.0642c1d85096fp-2},
+    {u"cos(0.473)", 0x1.c7c907eb6a1bdp-1},
+    {u"tan(0.08)", 0x1.48617f0ce2c49p-4},
+    {u"sin(2.569)", 0x1.15688323036b3p-1},
+    {u"tan(0.7853981633974483)", 0x1.fffffffffffffp-1},
+    {u"tan(1.5707963267948)", 0x1.2d1fc18387ea1p+43},
+    {u"tan(71.969)", -0x1.2eef494beb5f3p-2}, // the quick evaluation leaves the rounding open
+    {u"cos(237.988)", 0x1.6e7c04be269e1p-1},
+    {u"sin(294.594)", -0x1.4ff3474f6c4b1p-1},
+    {u"sin(75703)", -0x1.568ad7bf042c6p-5},
+    {u"csc(75703)", -0x1.7ea507e7c4290p+4},
+    {u"sin(355)", -0x1.f9bd0307d1de3p-16},
+    {u"sin(5419351)", -0x1.4823bba96de72p-25},
+    {u"cos(42781604)", 0x1.927bcc77af479p-27},
+    {u"sin(16777215.5)", -0x1.f804285107093p-1},
+    {u"cos(16777216.5)", 0x1.d8c6f300a4e27p-1},
+    {u"cos(1#10)", 0x1.bf098901c931ap-1},
+    {u"sin(1#15)", 0x1.b76f88136cebap-1},
+    {u"tan(1#15)", -0x1.ac23600a95be4p+0},
+    {u"cos(214112296674652)", 0x1.2b04a1af8c362p-52},
+    {u"sin(1234567890123457)", 0x1.1957aed2f9693p-1},
+};
+INSTANTIATE_TEST_SUITE_P(AwkwardTrigonometry, FunctionResults, testing::ValuesIn(AwkwardTrigCases));
 
 const FunctionCase HyperbolicCases[] = {
     {u"sinh(1#-13)", 0.0},

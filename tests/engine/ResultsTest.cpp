@@ -13,9 +13,6 @@
 namespace mec::test {
 namespace {
 
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double Inf = std::numeric_limits<double>::infinity();
-
 struct ResultCase {
     std::u16string_view line;
     std::vector<double> expected;

@@ -124,7 +124,7 @@ const NumberCase NumberCases[] = {
     {u"\u0663\u0660\u00B0", 1, 30 * Pi / 180},
     {u"\u00B0", 1, std::nullopt},
     {u"1#2\u00B0", 1, 100 * Pi / 180},
-    {u"1#308\u00B0", 1, std::numeric_limits<double>::infinity()}, // multiplied by π first
+    {u"1#308\u00B0", 1, Inf}, // multiplied by π first
     {u"2\u00B2", 2, 2},
     {u"2\u207B\u00B9", 2, -1},
     {u"2\u00B2\u0387\u2075", 2, 2.5},

@@ -39,8 +39,6 @@ TEST_P(Sessions, CarryStateFromLineToLine) {
     }
 }
 
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-
 const SessionCase SessionCases[] = {
     {"VariableKnownOnLaterLines", {{u"x=3", {3}}, {u"2X\u00B2", {18}}, {u"x=x+1;x", {4, 4}}}},
     {"AnsHoldsTheLastValue", {{u"ans", {0}}, {u"1;2;3", {1, 2, 3}}, {u"ans*2", {6}}}},

@@ -31,6 +31,27 @@ FUNCTIONS = [
     ("sin(1)", [mpmath.sin(1)]),
     ("cot(1)", [mpmath.cot(1)]),
     ("sec(1)", [mpmath.sec(1)]),
+    ("sin(0.259)", [mpmath.sin(d(0.259))]),
+    ("cos(0.473)", [mpmath.cos(d(0.473))]),
+    ("tan(0.08)", [mpmath.tan(d(0.08))]),
+    ("sin(2.569)", [mpmath.sin(d(2.569))]),
+    ("tan(0.7853981633974483)", [mpmath.tan(d(0.7853981633974483))]),
+    ("tan(1.5707963267948)", [mpmath.tan(d(1.5707963267948))]),
+    ("tan(71.969)", [mpmath.tan(d(71.969))]),  # quick evaluation undecided
+    ("cos(237.988)", [mpmath.cos(d(237.988))]),
+    ("sin(294.594)", [mpmath.sin(d(294.594))]),
+    ("sin(75703)", [mpmath.sin(75703)]),
+    ("csc(75703)", [mpmath.csc(75703)]),
+    ("sin(355)", [mpmath.sin(355)]),
+    ("sin(5419351)", [mpmath.sin(5419351)]),
+    ("cos(42781604)", [mpmath.cos(42781604)]),
+    ("sin(16777215.5)", [mpmath.sin(mpf(16777215.5))]),
+    ("cos(16777216.5)", [mpmath.cos(mpf(16777216.5))]),
+    ("cos(1#10)", [mpmath.cos(mpf(10) ** 10)]),
+    ("sin(1#15)", [mpmath.sin(mpf(10) ** 15)]),
+    ("tan(1#15)", [mpmath.tan(mpf(10) ** 15)]),
+    ("cos(214112296674652)", [mpmath.cos(214112296674652)]),
+    ("sin(1234567890123457)", [mpmath.sin(1234567890123457)]),
     ("acos(0.5)", [mpmath.acos(d(0.5))]),
     ("atan(1)", [mpmath.atan(1)]),
     ("acot(0)", [PI / 2]),
@@ -86,6 +107,24 @@ RESULTS = [
 ]
 
 
+# Arguments of the circular functions themselves: the edges of their reductions, huge ones, the
+# double nearest a multiple of π/2 (6381956970095103·2^797), tiny and subnormal ones.
+CIRCULAR = [
+    5e-324,
+    2.0 ** -27,
+    float.fromhex("0x1.fffffffffffffp-28"),
+    1e-8,
+    float.fromhex("0x1.921fb54442d18p-1"),
+    float.fromhex("0x1.921fb54442d19p-1"),
+    2.0 ** 24 - 0.5,
+    2.0 ** 24,
+    1e22,
+    6381956970095103 * 2.0 ** 797,
+    1e300,
+    float.fromhex("0x1.fffffffffffffp+1023"),
+]
+
+
 def nearest_double(x):
     with mp.workprec(53):
         return float(+mpf(x))
@@ -100,6 +139,10 @@ if __name__ == "__main__":
     print("// FunctionsTest.cpp")
     for line, values in FUNCTIONS:
         print(row(line, values, braced=False))
+    print("// CircularFunctionsTest.cpp")
+    for x in CIRCULAR:
+        values = [f(d(x)) for f in (mpmath.sin, mpmath.cos, mpmath.tan)]
+        print(f'{{{x.hex()}, {", ".join(nearest_double(v).hex() for v in values)}}},')
     print("// ResultsTest.cpp")
     for line, values in RESULTS:
         print(row(line, values, braced=True))

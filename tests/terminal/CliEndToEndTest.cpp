@@ -189,6 +189,8 @@ struct ArgumentCase {
     std::string options;
     std::vector<std::string> expressions;
     int exitCode;
+    // Wine hands a Windows program its arguments as decoded in the Unix locale.
+    std::string locale = "C";
 };
 
 std::ostream& operator<<(std::ostream& os, const ArgumentCase& c) {
@@ -205,8 +207,8 @@ TEST_P(CliArgumentTest, WritesWhatThePipeWrites) {
         args += " " + ShellQuoted(expression);
         lines += expression + "\n";
     }
-    const CliRun piped = RunCli(c.options, lines);
-    const CliRun run = RunCli(args, "99\n");
+    const CliRun piped = RunCli(c.options, lines, c.locale);
+    const CliRun run = RunCli(args, "99\n", c.locale);
     EXPECT_EQ(run.out, piped.out);
     EXPECT_EQ(run.exitCode, c.exitCode);
     EXPECT_EQ(piped.exitCode, c.exitCode);
@@ -227,7 +229,16 @@ INSTANTIATE_TEST_SUITE_P(
                       ArgumentCase{"Options", "--format 2 --digits 3", {"1/3", "2/3"}, 0},
                       ArgumentCase{"AfterDoubleDash", "--", {"--help"}, 1},
                       ArgumentCase{"LineBreakInside", "", {"1\n2"}, 0},
-                      ArgumentCase{"NotANumberEvaluates", "", {"sqrt(-1)"}, 0}));
+                      ArgumentCase{"NotANumberEvaluates", "", {"sqrt(-1)"}, 0},
+                      // 2⁴, 2⁵+1, π, √16, ۳+۴ (Persian digits)
+                      ArgumentCase{"BeyondAscii",
+                                   "",
+                                   {"2\xE2\x81\xB4", "2\xE2\x81\xB5+1", "\xCF\x80",
+                                    "\xE2\x88\x9A"
+                                    "16",
+                                    "\xDB\xB3+\xDB\xB4"},
+                                   0,
+                                   "C.UTF-8"}));
 
 // The exit status scripts test: 0 all lines evaluated, 1 an error report, 2 a bad option,
 // 3 a read or write error.

@@ -15,14 +15,15 @@ CliParseResult Parse(const std::vector<const char*>& args) {
 
 using enum FloatFormatKind;
 
+// What the options give; a row names only what differs from calcorella-cli's defaults.
 struct OptionCase {
     std::vector<const char*> args;
-    FloatFormatKind format;
-    int precision;
-    int digits;
-    int expSymbol;
-    int numeralStyle;
-    bool help;
+    FloatFormatKind format = General;
+    int precision = 15;
+    int digits = 22;
+    int expSymbol = 1;
+    int numeralStyle = 0;
+    bool help = false;
     bool version = false;
     ColorChoice color = ColorChoice::Auto;
     std::vector<std::string> expressions = {};
@@ -54,64 +55,33 @@ TEST_P(CliOptionsTest, SetsTheSettings) {
 INSTANTIATE_TEST_SUITE_P(
     Valid, CliOptionsTest,
     ::testing::Values(
-        OptionCase{{}, General, 15, 22, 1, 0, false},
-        OptionCase{{"--format", "2"}, Fixed, 15, 22, 1, 0, false},
-        OptionCase{{"--format=3"}, Number, 15, 22, 1, 0, false},
-        OptionCase{{"--precision", "7", "--digits", "4", "--exp", "0", "--numerals", "2"},
-                   General,
-                   7,
-                   4,
-                   0,
-                   2,
-                   false},
-        OptionCase{{"--precision=0", "--digits=0", "--numerals=1"}, General, 0, 0, 1, 1, false},
-        OptionCase{{"--format", "1", "--format", "0"}, General, 15, 22, 1, 0, false},
-        OptionCase{{"--help"}, General, 15, 22, 1, 0, true},
-        OptionCase{{"--exp", "0", "--help"}, General, 15, 22, 0, 0, true},
-        OptionCase{{"--version"}, General, 15, 22, 1, 0, false, true},
-        OptionCase{{"--color=never"}, General, 15, 22, 1, 0, false, false, ColorChoice::Never},
-        OptionCase{{"--color", "never", "--color", "auto"}, General, 15, 22, 1, 0, false, false},
-        OptionCase{{"2^10"}, General, 15, 22, 1, 0, false, false, ColorChoice::Auto, {"2^10"}},
-        OptionCase{{"x=2", "--format", "2", "x*3"},
-                   Fixed,
-                   15,
-                   22,
-                   1,
-                   0,
-                   false,
-                   false,
-                   ColorChoice::Auto,
-                   {"x=2", "x*3"}},
-        OptionCase{{"-5", "-h", "input.txt", ""},
-                   General,
-                   15,
-                   22,
-                   1,
-                   0,
-                   false,
-                   false,
-                   ColorChoice::Auto,
-                   {"-5", "-h", "input.txt", ""}},
-        OptionCase{{"--exp", "0", "--", "--5", "--help"},
-                   General,
-                   15,
-                   22,
-                   0,
-                   0,
-                   false,
-                   false,
-                   ColorChoice::Auto,
-                   {"--5", "--help"}},
-        OptionCase{{"1", "--", "--"},
-                   General,
-                   15,
-                   22,
-                   1,
-                   0,
-                   false,
-                   false,
-                   ColorChoice::Auto,
-                   {"1", "--"}}));
+        OptionCase{.args = {}}, OptionCase{.args = {"--format", "2"}, .format = Fixed},
+        OptionCase{.args = {"--format=3"}, .format = Number},
+        OptionCase{.args = {"--precision", "7", "--digits", "4", "--exp", "0", "--numerals", "2"},
+                   .precision = 7,
+                   .digits = 4,
+                   .expSymbol = 0,
+                   .numeralStyle = 2},
+        OptionCase{.args = {"--precision=0", "--digits=0", "--numerals=1"},
+                   .precision = 0,
+                   .digits = 0,
+                   .numeralStyle = 1},
+        OptionCase{.args = {"--format", "1", "--format", "0"}},
+        OptionCase{.args = {"--help"}, .help = true},
+        OptionCase{.args = {"--exp", "0", "--help"}, .expSymbol = 0, .help = true},
+        OptionCase{.args = {"--version"}, .version = true},
+        OptionCase{.args = {"--color=never"}, .color = ColorChoice::Never},
+        OptionCase{.args = {"--color", "never", "--color", "auto"}},
+        OptionCase{.args = {"2^10"}, .expressions = {"2^10"}},
+        OptionCase{.args = {"x=2", "--format", "2", "x*3"},
+                   .format = Fixed,
+                   .expressions = {"x=2", "x*3"}},
+        OptionCase{.args = {"-5", "-h", "input.txt", ""},
+                   .expressions = {"-5", "-h", "input.txt", ""}},
+        OptionCase{.args = {"--exp", "0", "--", "--5", "--help"},
+                   .expSymbol = 0,
+                   .expressions = {"--5", "--help"}},
+        OptionCase{.args = {"1", "--", "--"}, .expressions = {"1", "--"}}));
 
 struct BadCase {
     std::vector<const char*> args;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "terminal/NameCompletion.h"
 
-#include "format/LineTranscript.h"
+#include "format/LineSession.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -22,10 +22,9 @@ std::ostream& operator<<(std::ostream& os, const CompletionCase& c) {
 class NameCompletionTest : public ::testing::TestWithParam<CompletionCase> {};
 
 TEST_P(NameCompletionTest, OffersTheKnownNames) {
-    mec::Engine engine;
-    for (const std::u16string& line : GetParam().before)
-        LineTranscript(engine, line, DisplaySettings{});
-    EXPECT_EQ(CompleteName(engine, GetParam().prefix), GetParam().names);
+    LineSession lines;
+    for (const std::u16string& line : GetParam().before) lines.Enter(line);
+    EXPECT_EQ(CompleteName(lines.Engine(), GetParam().prefix), GetParam().names);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -47,10 +46,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CompletionCase{{u"sumx=1"}, "sum", {"sum(", "sumx"}}));
 
 TEST(NameCompletion, EmptyPrefixOffersEveryName) {
-    mec::Engine engine;
-    LineTranscript(engine, u"y=1", DisplaySettings{});
+    LineSession lines;
+    lines.Enter(u"y=1");
     // 63 functions, 8 constants, ans and y.
-    EXPECT_EQ(CompleteName(engine, "").size(), 63u + 8u + 1u + 1u);
+    EXPECT_EQ(CompleteName(lines.Engine(), "").size(), 63u + 8u + 1u + 1u);
 }
 
 } // namespace

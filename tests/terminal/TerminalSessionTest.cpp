@@ -14,8 +14,8 @@ constexpr const char* TooLong =
 
 // Feeds the input in pieces of `chunk` bytes; the output must not depend on how input arrives.
 std::string RunSession(std::string_view input, bool prompt, std::size_t chunk) {
-    mec::Engine engine;
-    TerminalSession session(engine, DisplaySettings{}, prompt);
+    LineSession lines;
+    TerminalSession session(lines, prompt);
     std::string out;
     session.Start(out);
     for (std::size_t i = 0; i < input.size(); i += chunk) session.Feed(input.substr(i, chunk), out);
@@ -113,8 +113,8 @@ std::ostream& operator<<(std::ostream& os, const ErrorCase& c) {
 class TerminalSessionErrorTest : public ::testing::TestWithParam<ErrorCase> {};
 
 TEST_P(TerminalSessionErrorTest, TellsWhetherALineGotAnErrorReport) {
-    mec::Engine engine;
-    TerminalSession session(engine, DisplaySettings{}, false);
+    LineSession lines;
+    TerminalSession session(lines, false);
     std::string out;
     session.Feed(GetParam().input, out);
     session.Finish(out);
@@ -130,26 +130,26 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"1\n(", true}));
 
 TEST(TerminalSessionState, OneEngineForAllLines) {
-    mec::Engine engine;
+    LineSession lines;
     std::string out;
     {
-        TerminalSession session(engine, DisplaySettings{}, false);
+        TerminalSession session(lines, false);
         session.Feed("y=4\n", out);
         session.Finish(out);
     }
     out.clear();
-    TerminalSession session(engine, DisplaySettings{}, false);
+    TerminalSession session(lines, false);
     session.Feed("y+ans\n", out);
     EXPECT_EQ(out, "= 8\n \n");
 }
 
 TEST(TerminalSessionState, UsesItsSettings) {
-    mec::Engine engine;
     DisplaySettings settings;
     settings.ExpSymbol = ExpSymbolKind::Hash;
     settings.NumeralStyle = NumeralStyleKind::ArabicIndic;
     settings.DecimalSeparator = u",";
-    TerminalSession session(engine, settings, false);
+    LineSession lines(settings);
+    TerminalSession session(lines, false);
     std::string out;
     session.Feed("1.5#-7\n", out);
     EXPECT_EQ(out, "= ١,٥#-٧\n \n");

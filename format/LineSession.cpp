@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "format/LineTranscript.h"
+#include "format/LineSession.h"
 
 #include "format/ValueFormat.h"
+
+#include <array>
+#include <charconv>
 
 namespace calcorella {
 
@@ -62,23 +65,38 @@ void AppendErrorReport(std::vector<std::u16string>& lines, const mec::Engine& en
 
 } // namespace
 
-std::vector<std::u16string> LineTranscript(mec::Engine& engine, std::u16string_view input,
-                                           const DisplaySettings& settings) {
-    std::vector<std::u16string> lines;
-    if (input.empty()) return lines;
+std::u16string TooLongMessage() {
+    std::array<char, 24> digits{};
+    const auto end =
+        std::to_chars(digits.data(), digits.data() + digits.size(), MaxInputLength).ptr;
+    std::u16string message(u"! The expression is too long. It can not be longer than ");
+    message.append(digits.data(), end);
+    message += u" characters !";
+    return message;
+}
+
+LineSession::LineSession(const DisplaySettings& settings)
+    : m_engine(std::make_unique<mec::Engine>()), m_settings(settings) {}
+
+LineResult LineSession::Enter(std::u16string_view input) {
+    LineResult result;
+    if (input.empty()) return result;
     if (input.size() > MaxInputLength) {
-        lines.emplace_back(TooLongMessage);
+        result.kind = LineResult::Kind::TooLong;
+        result.lines.push_back(TooLongMessage());
     } else {
-        engine.ExprText.assign(input);
-        if (engine.ParseExpression()) {
-            engine.EvaluateExpression();
-            AppendValues(lines, engine, settings);
+        m_engine->ExprText.assign(input);
+        if (m_engine->ParseExpression()) {
+            m_engine->EvaluateExpression();
+            result.kind = LineResult::Kind::Values;
+            AppendValues(result.lines, *m_engine, m_settings);
         } else {
-            AppendErrorReport(lines, engine);
+            result.kind = LineResult::Kind::Errors;
+            AppendErrorReport(result.lines, *m_engine);
         }
     }
-    lines.emplace_back(SeparatorLine);
-    return lines;
+    result.lines.emplace_back(SeparatorLine);
+    return result;
 }
 
 } // namespace calcorella

@@ -6,8 +6,6 @@
 #include <QColor>
 #include <QFont>
 
-class QPlainTextEdit;
-
 namespace calcorella {
 
 struct ConsoleLook {
@@ -18,11 +16,10 @@ struct ConsoleLook {
 
 // A console font of this face and size; when the face is not installed the closest
 // monospaced font takes its place, so that the console's columns stay aligned.
-QFont consoleFont(const QString& face, int points);
-
-ConsoleLook consoleLook(const QPlainTextEdit& memo);
-void setConsoleBackground(QPlainTextEdit& memo, const QColor& color);
-void setConsoleTextColor(QPlainTextEdit& memo, const QColor& color);
-void applyConsoleLook(QPlainTextEdit& memo, const ConsoleLook& look);
+inline QFont consoleFont(const QString& face, int points) {
+    QFont font(face, points);
+    font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
 
 } // namespace calcorella

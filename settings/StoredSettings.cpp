@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "console/StoredSettings.h"
+#include "settings/StoredSettings.h"
 
 #include "settings/ColorRef.h"
 #include "settings/FontStyleMask.h"
+#include "settings/PlatformSettingsStore.h"
 
 namespace calcorella {
 
@@ -71,6 +72,26 @@ void writeStoredValues(SettingsKey& key, const StoredSettings& settings) {
     key.writeInteger(FontSize, look.font.pointSize());
     key.writeInteger(FontColor, colorToRef(look.text));
     key.writeInteger(FontStyle, fontStyleMask(look.font));
+}
+
+void loadStoredSettings(StoredSettings& settings) {
+    const PlatformSettingsStore store;
+    const std::optional<SettingsKey> key = store.openKey();
+    if (!key) return;
+    if (!isCurrentVersion(*key)) {
+        store.deleteKey();
+        return;
+    }
+    readStoredValues(*key, settings);
+}
+
+void saveStoredSettings(const StoredSettings& settings) {
+    const PlatformSettingsStore store;
+    std::optional<SettingsKey> stored = store.openKey();
+    if (stored && !isCurrentVersion(*stored)) stored.reset();
+    SettingsKey key = stored.value_or(SettingsKey());
+    writeStoredValues(key, settings);
+    store.writeKey(key);
 }
 
 } // namespace calcorella

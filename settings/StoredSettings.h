@@ -4,8 +4,8 @@
 // The choices kept between runs, as the eight values of the settings key: "Version", the two
 // display styles and the console's look.
 
-#include "console/ConsoleLook.h"
 #include "format/DisplaySettings.h"
+#include "settings/ConsoleLook.h"
 #include "settings/SettingsKey.h"
 
 namespace calcorella {
@@ -25,5 +25,14 @@ void readStoredValues(const SettingsKey& key, StoredSettings& settings);
 
 // Writes all eight values, "Version" first.
 void writeStoredValues(SettingsKey& key, const StoredSettings& settings);
+
+// Read once, at start-up, from this platform's store over the values given: the key of the
+// current layout is read as far as its values can be; a key of another layout is deleted.
+void loadStoredSettings(StoredSettings& settings);
+
+// Written once, at close; values of the key that this program does not know stay as they are.
+// A key of another layout (one that appeared while the program ran) is replaced whole, never
+// merged into.
+void saveStoredSettings(const StoredSettings& settings);
 
 } // namespace calcorella

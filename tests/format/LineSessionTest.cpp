@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "format/LineTranscript.h"
+#include "format/LineSession.h"
 
 #include "format/Utf8.h"
 
@@ -15,9 +15,9 @@ using Lines = std::vector<std::string>;
 
 constexpr const char* Heading = "! Syntax is wrong, because of ...";
 
-Lines Transcript(mec::Engine& engine, std::string_view input, const DisplaySettings& settings) {
+Lines Transcript(LineSession& session, std::string_view input) {
     Lines lines;
-    for (const std::u16string& line : LineTranscript(engine, Utf8ToUtf16(input), settings)) {
+    for (const std::u16string& line : session.Enter(Utf8ToUtf16(input)).lines) {
         lines.push_back(Utf16ToUtf8(line));
     }
     return lines;
@@ -32,15 +32,15 @@ std::ostream& operator<<(std::ostream& os, const TranscriptCase& c) {
     return os << c.input;
 }
 
-class LineTranscriptTest : public ::testing::TestWithParam<TranscriptCase> {};
+class LineSessionTest : public ::testing::TestWithParam<TranscriptCase> {};
 
-TEST_P(LineTranscriptTest, AppendsTheseLines) {
-    mec::Engine engine;
-    EXPECT_EQ(Transcript(engine, GetParam().input, DisplaySettings{}), GetParam().expected);
+TEST_P(LineSessionTest, AppendsTheseLines) {
+    LineSession session;
+    EXPECT_EQ(Transcript(session, GetParam().input), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Values, LineTranscriptTest,
+    Values, LineSessionTest,
     ::testing::Values(TranscriptCase{"", {}}, TranscriptCase{"1+2", {"= 3", " "}},
                       TranscriptCase{"2.5", {"= 2.5", " "}}, TranscriptCase{"SIN(0)", {"= 0", " "}},
                       TranscriptCase{"1#20", {"= 1ᴱ20", " "}},
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TranscriptCase{"1;", {"= 1", " "}}));
 
 INSTANTIATE_TEST_SUITE_P(
-    Errors, LineTranscriptTest,
+    Errors, LineSessionTest,
     ::testing::Values(
         TranscriptCase{"2+", {Heading, "! 2↘+", "→ 2 + : Wrong Place of +", " "}},
         TranscriptCase{"+2", {Heading, "! ↘+2", "→ + : Wrong Place", " "}},
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         TranscriptCase{"   ", {Heading, "! ", " "}}));
 
 INSTANTIATE_TEST_SUITE_P(
-    SeveralFaults, LineTranscriptTest,
+    SeveralFaults, LineSessionTest,
     ::testing::Values(
         TranscriptCase{"q+w",
                        {Heading, "! ↘q+↘w", "→ q : Unknown Iden", "→ w : Unknown Iden", " "}},
@@ -101,7 +101,7 @@ std::string SumOfLength(std::size_t n) {
 constexpr const char* TooLong =
     "! The expression is too long. It can not be longer than 255 characters !";
 
-INSTANTIATE_TEST_SUITE_P(Length, LineTranscriptTest,
+INSTANTIATE_TEST_SUITE_P(Length, LineSessionTest,
                          ::testing::Values(TranscriptCase{SumOfLength(254), {"= 127", " "}},
                                            TranscriptCase{SumOfLength(255), {"= 128", " "}},
                                            TranscriptCase{SumOfLength(256), {TooLong, " "}},
@@ -110,22 +110,21 @@ INSTANTIATE_TEST_SUITE_P(Length, LineTranscriptTest,
                                                           {TooLong, " "}}));
 
 TEST(TooLongMessage, IsTheConsolesText) {
-    EXPECT_EQ(Utf16ToUtf8(TooLongMessage), TooLong);
+    EXPECT_EQ(Utf16ToUtf8(TooLongMessage()), TooLong);
 }
 
-TEST(LineTranscriptLength, TooLongLeavesTheEngineAlone) {
-    mec::Engine engine;
-    ASSERT_EQ(Transcript(engine, "x=7", DisplaySettings{}), (Lines{"= 7", " "}));
-    EXPECT_EQ(Transcript(engine, "x=1;" + SumOfLength(252), DisplaySettings{}),
-              (Lines{TooLong, " "}));
-    EXPECT_EQ(Transcript(engine, "x", DisplaySettings{}), (Lines{"= 7", " "}));
+TEST(LineSessionLength, TooLongLeavesTheEngineAlone) {
+    LineSession session;
+    ASSERT_EQ(Transcript(session, "x=7"), (Lines{"= 7", " "}));
+    EXPECT_EQ(Transcript(session, "x=1;" + SumOfLength(252)), (Lines{TooLong, " "}));
+    EXPECT_EQ(Transcript(session, "x"), (Lines{"= 7", " "}));
 }
 
-TEST(LineTranscriptLength, CountsUtf16Units) {
-    mec::Engine engine;
+TEST(LineSessionLength, CountsUtf16Units) {
+    LineSession session;
     const std::string pis = "π" + std::string(254, ' ');
-    EXPECT_EQ(Transcript(engine, pis, DisplaySettings{}), (Lines{"= 3.14159265358979", " "}));
-    EXPECT_EQ(Transcript(engine, pis + " ", DisplaySettings{}), (Lines{TooLong, " "}));
+    EXPECT_EQ(Transcript(session, pis), (Lines{"= 3.14159265358979", " "}));
+    EXPECT_EQ(Transcript(session, pis + " "), (Lines{TooLong, " "}));
 }
 
 std::string Repeat(std::string_view text, int count) {
@@ -134,13 +133,40 @@ std::string Repeat(std::string_view text, int count) {
     return out;
 }
 
-TEST(LineTranscriptLength, CountsSurrogatePairsAsTwo) {
-    mec::Engine engine;
+TEST(LineSessionLength, CountsSurrogatePairsAsTwo) {
+    LineSession session;
     const std::string faces = Repeat("😀", 127);
-    EXPECT_EQ(Transcript(engine, "1" + faces, DisplaySettings{}),
+    EXPECT_EQ(Transcript(session, "1" + faces),
               (Lines{Heading, "! 1↘" + faces, "→ " + faces + " : Wrong Word", " "}));
-    EXPECT_EQ(Transcript(engine, "😀" + faces, DisplaySettings{}), (Lines{TooLong, " "}));
+    EXPECT_EQ(Transcript(session, "😀" + faces), (Lines{TooLong, " "}));
 }
+
+struct KindCase {
+    std::string input;
+    LineResult::Kind kind;
+};
+
+std::ostream& operator<<(std::ostream& os, const KindCase& c) {
+    return os << c.input;
+}
+
+class LineSessionKindTest : public ::testing::TestWithParam<KindCase> {};
+
+// What the answer is, told by the session rather than read off the first line's text.
+TEST_P(LineSessionKindTest, SaysWhatTheAnswerIs) {
+    LineSession session;
+    EXPECT_EQ(session.Enter(Utf8ToUtf16(GetParam().input)).kind, GetParam().kind);
+}
+
+using Kind = LineResult::Kind;
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LineSessionKindTest,
+                         ::testing::Values(KindCase{"", Kind::Empty}, KindCase{"1;2", Kind::Values},
+                                           KindCase{"1/0", Kind::Values},
+                                           KindCase{"2+", Kind::Errors},
+                                           KindCase{"! 1", Kind::Errors},
+                                           KindCase{SumOfLength(255), Kind::Values},
+                                           KindCase{SumOfLength(256), Kind::TooLong}));
 
 struct SessionCase {
     std::vector<std::string> before; // entered first, output ignored
@@ -153,12 +179,12 @@ std::ostream& operator<<(std::ostream& os, const SessionCase& c) {
     return os << c.input;
 }
 
-class LineTranscriptStateTest : public ::testing::TestWithParam<SessionCase> {};
+class LineSessionStateTest : public ::testing::TestWithParam<SessionCase> {};
 
-TEST_P(LineTranscriptStateTest, KeepsVariablesBetweenLines) {
-    mec::Engine engine;
-    for (const std::string& line : GetParam().before) Transcript(engine, line, DisplaySettings{});
-    EXPECT_EQ(Transcript(engine, GetParam().input, DisplaySettings{}), GetParam().expected);
+TEST_P(LineSessionStateTest, KeepsVariablesBetweenLines) {
+    LineSession session;
+    for (const std::string& line : GetParam().before) Transcript(session, line);
+    EXPECT_EQ(Transcript(session, GetParam().input), GetParam().expected);
 }
 
 std::vector<std::string> ManyVariables(int count) {
@@ -169,7 +195,7 @@ std::vector<std::string> ManyVariables(int count) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lines, LineTranscriptStateTest,
+    Lines, LineSessionStateTest,
     ::testing::Values(
         SessionCase{{"x=5"}, "x*2", {"= 10", " "}}, SessionCase{{"7"}, "ans+1", {"= 8", " "}},
         SessionCase{{"1;2;3"}, "ans", {"= 3", " "}}, SessionCase{{"2+"}, "ans", {"= 0", " "}},
@@ -201,15 +227,15 @@ DisplaySettings Settings(FloatFormatKind format, int precision, int digits, int 
     return s;
 }
 
-class LineTranscriptSettingsTest : public ::testing::TestWithParam<SettingsCase> {};
+class LineSessionSettingsTest : public ::testing::TestWithParam<SettingsCase> {};
 
-TEST_P(LineTranscriptSettingsTest, ShowsValuesAsSet) {
-    mec::Engine engine;
-    EXPECT_EQ(Transcript(engine, GetParam().input, GetParam().settings), GetParam().expected);
+TEST_P(LineSessionSettingsTest, ShowsValuesAsSet) {
+    LineSession session(GetParam().settings);
+    EXPECT_EQ(Transcript(session, GetParam().input), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Formats, LineTranscriptSettingsTest,
+    Formats, LineSessionSettingsTest,
     ::testing::Values(SettingsCase{"1#20", Settings(General, 15, 22, 0, 1), {"= ۱#۲۰", " "}},
                       SettingsCase{"1.5#-7", Settings(General, 15, 22, 0, 2), {"= ١.٥#-٧", " "}},
                       SettingsCase{"1/3", Settings(Fixed, 15, 2, 1, 0), {"= 0.33", " "}},

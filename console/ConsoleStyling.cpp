@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "console/ConsoleLook.h"
+#include "console/ConsoleStyling.h"
 
 #include <QPlainTextEdit>
 
@@ -14,12 +14,6 @@ void setPaletteColor(QPlainTextEdit& memo, QPalette::ColorRole role, const QColo
 }
 
 } // namespace
-
-QFont consoleFont(const QString& face, int points) {
-    QFont font(face, points);
-    font.setStyleHint(QFont::TypeWriter);
-    return font;
-}
 
 ConsoleLook consoleLook(const QPlainTextEdit& memo) {
     const QPalette& palette = memo.palette();

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The console's rules of use: what each key, click and drag may do where, Enter and the recall of
+// the previous input, and the editing commands. Only the input behind the last prompt can change:
+// the handlers switch the console's read-only flag according to where the caret is, and every
+// edit, whatever its channel, passes the console's gate.
+
+#include "console/ConsoleEvents.h"
+
+#include <QString>
+
+class ConsoleEdit;
+class QWidget;
+
+namespace calcorella {
+
+class ConsoleStatusBar;
+class LineSession;
+
+class ConsoleController : private ConsoleEvents {
+public:
+    // Makes the console, a child of parent.
+    ConsoleController(LineSession& session, ConsoleStatusBar& statusBar, QWidget* parent);
+    ConsoleController(const ConsoleController&) = delete;
+    ConsoleController& operator=(const ConsoleController&) = delete;
+
+    ConsoleEdit* console() const { return m_console; }
+
+    // The last line without its prompt, kept current on every change of the console's text.
+    const QString& inputText() const { return m_inputText; }
+    // The input of the last Enter, which the recall brings back.
+    const QString& lastInput() const { return m_lastInput; }
+    // Offset of the first input character.
+    int inputStart() const;
+
+    // The interaction's state, for tests that check the rules' bookkeeping.
+    bool recallArmed() const { return m_recallArmed; }
+    bool enterPending() const { return m_enterPending; }
+    bool caretOutsideInput() const { return m_caretOutsideInput; }
+    bool mouseSelecting() const { return m_mouseSelecting; }
+
+    void updateStatusBar();
+
+    // An empty first line and the prompt on the second, the caret after the prompt. Only the
+    // text goes: the engine's variables, the settings, the recall and the flags stay.
+    void clearScreen();
+
+    // The editing commands; they change nothing while the console is read-only or Enter is
+    // still down.
+    bool inputWritable() const;
+    void undo();
+    void cut();
+    void copy();
+    void paste();
+    void deleteSelection();
+    void selectAll();
+    void insertSymbol(const QString& symbol);
+
+private:
+    void keyDown(int& key, Qt::KeyboardModifiers modifiers) override;
+    void typedCharacter(QChar& character) override;
+    void keyActed(int key) override;
+    void keyUp(int key, Qt::KeyboardModifiers modifiers) override;
+    void mouseDown(Qt::MouseButton button) override;
+    void mouseMove() override;
+    void mouseUp() override;
+
+    // The paths of a key-down and the steps of Enter.
+    void recallStep(int key);
+    void backspacePath();
+    void navigationPath();
+    void outsidePath(int& key);
+    void generalPath(int& key, Qt::KeyboardModifiers modifiers);
+    void ctrlStep(int key);
+    bool enterKeyDown();
+    void enterKeyUp();
+    void followCaretAfterMove();
+    void followClick();
+    bool caretInInput(int minimumColumn) const;
+    // Between an Enter's key-down and its key-up: the line Enter opened waits for its prompt,
+    // and nothing the user does may write there or anywhere else.
+    bool promptPending() const;
+
+    LineSession& m_session;
+    ConsoleStatusBar& m_statusBar;
+    ConsoleEdit* m_console;
+    QString m_inputText;
+    QString m_lastInput;
+    bool m_recallArmed = false;
+    bool m_enterPending = false;
+    bool m_caretOutsideInput = false;
+    bool m_mouseSelecting = false;
+};
+
+} // namespace calcorella

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Enter and the recall of the previous input: the line goes to the session on the key-down, the
+// next prompt is written on the key-up.
+
+#include "console/ConsoleController.h"
+#include "console/ConsoleEdit.h"
+#include "console/ConsoleLines.h"
+#include "console/VirtualKeys.h"
+#include "format/LineSession.h"
+#include "format/Prompt.h"
+
+#include <string_view>
+
+namespace calcorella {
+
+// Only the text ends with a line break, and only until the key-up writes the prompt there.
+bool ConsoleController::promptPending() const {
+    return endsWithLineBreak(*m_console->document());
+}
+
+// While Enter is still down, the last line is the separator line: the recall would replace it.
+void ConsoleController::recallStep(int key) {
+    if (m_recallArmed && !promptPending() && (key == vk::Right || key == vk::Down)) {
+        m_console->undoLevel().programWrite([this] {
+            const int last = lastLine(*m_console->document()).blockNumber();
+            replaceLine(*m_console, last, QStringView(Prompt).toString() + m_lastInput);
+        });
+    }
+    m_recallArmed = false;
+}
+
+// Appends the answer below the input; false when the key-down ends here (an empty or too long
+// input), true when the line was evaluated.
+bool ConsoleController::enterKeyDown() {
+    m_enterPending = true;
+    m_lastInput = m_inputText;
+    m_recallArmed = true;
+    const QString input = m_inputText;
+    const LineResult result =
+        m_session.Enter(std::u16string_view(QStringView(input).utf16(), input.size()));
+    m_console->undoLevel().programWrite([this, &result] {
+        for (const std::u16string& line : result.lines)
+            appendLine(*m_console, QString::fromStdU16String(line));
+    });
+    if (result.kind == LineResult::Kind::Empty || result.kind == LineResult::Kind::TooLong)
+        return false;
+    m_enterPending = false;
+    return true;
+}
+
+void ConsoleController::enterKeyUp() {
+    const QTextDocument& document = *m_console->document();
+    if (endsWithLineBreak(document)) {
+        m_console->undoLevel().programWrite([this, &document] {
+            replaceLine(*m_console, document.blockCount() - 1, QStringView(Prompt).toString());
+        });
+    }
+    m_enterPending = false;
+}
+
+} // namespace calcorella
