@@ -4,14 +4,18 @@
 # a real Wayland compositor: keys from a virtual keyboard (wtype), the compositor's view of the
 # windows (swaymsg), screenshots (grim).
 #   with-sway.sh COMMAND [ARGS...]
-# sway refuses to run as root: it runs as nobody, in a runtime folder of its own; the clients
-# reach it by its socket's full path, so they keep a runtime folder of their own.
+# sway refuses to run as root: there it runs as nobody. It has a runtime folder of its own; the
+# clients reach it by its socket's full path, so they keep a runtime folder of their own.
 set -euo pipefail
 dir=$(mktemp -d)
 chmod 755 "$dir"
 sway_runtime=$dir/sway
 mkdir -m 700 "$sway_runtime" "$dir/client"
-chown nobody "$sway_runtime"
+as_user=()
+if ((EUID == 0)); then
+  chown nobody "$sway_runtime"
+  as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+fi
 printf 'output HEADLESS-1 resolution 1280x1024\n' >"$dir/config"
 chmod 644 "$dir/config"
 sway=
@@ -23,8 +27,7 @@ cleanup() {
 trap cleanup EXIT
 env -i PATH="$PATH" HOME="$sway_runtime" XDG_RUNTIME_DIR="$sway_runtime" \
   WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
-  setpriv --reuid=nobody --regid=nogroup --clear-groups \
-  sway --config "$dir/config" >"$dir/sway.log" 2>&1 &
+  "${as_user[@]}" sway --config "$dir/config" >"$dir/sway.log" 2>&1 &
 sway=$!
 for _ in $(seq 600); do
   socket=$(find "$sway_runtime" -maxdepth 1 -name 'wayland-*' -type s 2>/dev/null | head -n 1)
