@@ -4,8 +4,8 @@
 # fonts-dejavu-extra holds the italic faces the font dialog's tests choose; locales holds the locale
 # sources the French separator test compiles; the desktop, AppStream and manual-page checks and the
 # Debian package (file and dpkg-shlibdeps) and the formatting check (clang-format 14) need the rest.
-# libwayland-dev lets the About box empty its Wayland title; qt6-wayland, sway, wtype and grim run
-# the window's tests under a Wayland compositor.
+# libwayland-dev lets the About box empty its Wayland title; qt6-wayland, sway, xwayland, xhost
+# (x11-xserver-utils), wtype and grim run the window's tests under a Wayland compositor.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-dev
@@ -17,7 +17,7 @@ packages=(
   g++-mingw-w64-x86-64-posix googletest wine wine64
   xvfb xauth fonts-dejavu-core fonts-dejavu-extra locales
   desktop-file-utils appstream groff-base file dpkg-dev clang-format
-  qt6-wayland sway wtype grim
+  qt6-wayland sway xwayland x11-xserver-utils wtype grim
 )
 missing=()
 for p in "${packages[@]}"; do

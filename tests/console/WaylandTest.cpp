@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window and the About box as native Wayland clients of a real compositor (a headless
-// sway, started by with-sway.sh): keys typed by a virtual keyboard (wtype), which numbers its
-// keys in the order it needs them, and the compositor's view of the windows (swaymsg).
+// The main window and the About box as clients of a real Wayland compositor (a headless sway,
+// started by with-sway.sh), natively or through Xwayland: keys typed by a virtual keyboard
+// (wtype), which numbers its keys in the order it needs them, and the compositor's view of the
+// windows (swaymsg).
 
 #include "WindowTestSupport.h"
 #include "dialogs/AboutBox.h"
@@ -79,7 +80,8 @@ private:
 };
 
 void WaylandTest::initTestCase() {
-    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
+    QVERIFY(QGuiApplication::platformName() == u"wayland" ||
+            QGuiApplication::platformName() == u"xcb");
     idleKeyboard.start(QStringLiteral("wtype"), {QStringLiteral("-s"), QStringLiteral("3600000")});
     QVERIFY(idleKeyboard.waitForStarted());
 }

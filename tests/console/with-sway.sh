@@ -4,6 +4,7 @@
 # a real Wayland compositor: keys from a virtual keyboard (wtype), the compositor's view of the
 # windows (swaymsg), screenshots (grim).
 #   with-sway.sh COMMAND [ARGS...]
+# With CALCORELLA_SWAY_X11=1 the command is an X11 client of sway's Xwayland instead.
 # sway refuses to run as root: there it runs as nobody. It has a runtime folder of its own; the
 # clients reach it by its socket's full path, so they keep a runtime folder of their own.
 set -euo pipefail
@@ -16,7 +17,7 @@ if ((EUID == 0)); then
   chown nobody "$sway_runtime"
   as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 fi
-printf 'output HEADLESS-1 resolution 1280x1024\n' >"$dir/config"
+printf 'output HEADLESS-1 resolution 1280x1024\nxwayland force\n' >"$dir/config"
 chmod 644 "$dir/config"
 sway=
 cleanup() {
@@ -38,4 +39,11 @@ done
 [[ -n $socket && -n $ipc ]] || { echo "with-sway: sway did not start" >&2; cat "$dir/sway.log" >&2; exit 1; }
 export WAYLAND_DISPLAY=$socket SWAYSOCK=$ipc XDG_RUNTIME_DIR=$dir/client QT_QPA_PLATFORM=wayland
 unset DISPLAY
+if [[ ${CALCORELLA_SWAY_X11:-} == 1 ]]; then
+  # Xwayland lets in only the compositor's user until told otherwise.
+  swaymsg "exec sh -c 'xhost +si:localuser:$(id -un) >/dev/null && echo \$DISPLAY >$sway_runtime/display'" >/dev/null
+  for _ in $(seq 600); do [[ -s $sway_runtime/display ]] && break; sleep 0.1; done
+  [[ -s $sway_runtime/display ]] || { echo "with-sway: Xwayland did not start" >&2; exit 1; }
+  export DISPLAY=$(cat "$sway_runtime/display") QT_QPA_PLATFORM=xcb
+fi
 "$@"
