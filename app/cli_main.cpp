@@ -42,6 +42,12 @@ int Run(const CliOptions& options) {
     return SessionExitStatus(ok, session.ErrorReported() && !typed);
 }
 
+// Exit status 3 comes with a line saying what failed.
+int Explained(int status) {
+    if (status == ReadWriteFailed) ReportStreamFailure();
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -55,12 +61,14 @@ int main(int argc, char** argv) {
         return BadCommandLine;
     }
     if (parsed.options.help) {
-        return WriteAll(StandardStream::Output, CliUsage()) ? AllEvaluated : ReadWriteFailed;
+        return Explained(WriteAll(StandardStream::Output, CliUsage()) ? AllEvaluated
+                                                                      : ReadWriteFailed);
     }
     if (parsed.options.version) {
         const std::string version =
             std::string(ProgramName) + " " + calcorella::identity::Version + "\n";
-        return WriteAll(StandardStream::Output, version) ? AllEvaluated : ReadWriteFailed;
+        return Explained(WriteAll(StandardStream::Output, version) ? AllEvaluated
+                                                                   : ReadWriteFailed);
     }
-    return Run(parsed.options);
+    return Explained(Run(parsed.options));
 }

@@ -61,11 +61,13 @@ std::vector<QByteArray> keptLines(const SettingsDocument& document) {
     return lines;
 }
 
-// A file that was read writes back to bytes that read as the same key, with every line that is
-// not a value kept byte for byte, and that write again unchanged. A rewrite over the size limit
-// is not written (the store moves the file aside instead).
-void checkRewrite(const SettingsDocument& document) {
+// A file that was read writes back, with the key it holds, to the very same bytes (a last line
+// gets its line feed): every line where it stood. They read as the same key, with every line
+// that is not a value kept byte for byte, and write again unchanged. A rewrite over the size
+// limit is not written (the store moves the file aside instead).
+void checkRewrite(QByteArrayView input, const SettingsDocument& document) {
     const QByteArray bytes = rewriteSettings(document, document.key);
+    require(bytes == (input.endsWith('\n') ? input.toByteArray() : input.toByteArray() + '\n'));
     if (bytes.size() > MaxSettingsFileBytes) return;
     const std::optional<SettingsDocument> again = parseSettingsDocument(bytes);
     require(again.has_value());
@@ -84,10 +86,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static QGuiApplication app(argc, argv);
     (void)platform;
 
-    const auto document = parseSettingsDocument(
-        QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    const QByteArrayView input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const auto document = parseSettingsDocument(input);
     if (!document) return 0;
-    checkRewrite(*document);
+    checkRewrite(input, *document);
     if (isCurrentVersion(document->key)) checkPrefixApplied(document->key);
     return 0;
 }

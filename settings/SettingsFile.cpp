@@ -3,6 +3,7 @@
 
 #include "identity/Identity.h"
 
+#include <QSet>
 #include <algorithm>
 
 namespace calcorella {
@@ -75,29 +76,29 @@ QStringView withoutTrailingReturns(QStringView data) {
     return data;
 }
 
-// One "name=type:data" line into key; false when the line is not one.
-bool parseValue(QStringView line, SettingsKey& key) {
+// One "name=type:data" line into key; its name, or nothing when the line is not one.
+std::optional<QString> parseValue(QStringView line, SettingsKey& key) {
     const qsizetype equals = line.indexOf(u'=');
-    if (equals <= 0) return false;
+    if (equals <= 0) return std::nullopt;
     const QString name = line.left(equals).trimmed().toString();
     const QStringView rest = line.mid(equals + 1);
     const qsizetype colon = rest.indexOf(u':');
-    if (name.isEmpty() || colon < 0) return false;
+    if (name.isEmpty() || colon < 0) return std::nullopt;
     const QStringView type = rest.left(colon).trimmed();
     const QStringView data = rest.mid(colon + 1);
     if (type == StringType) {
         const std::optional<QString> text = unescape(data);
-        if (text) key.writeString(name, *text);
-        return text.has_value();
-    }
-    if (type == IntegerType) {
+        if (!text) return std::nullopt;
+        key.writeString(name, *text);
+    } else if (type == IntegerType) {
         const std::optional<qint32> value = parseInteger(data.trimmed());
-        if (value) key.writeInteger(name, *value);
-        return value.has_value();
+        if (!value) return std::nullopt;
+        key.writeInteger(name, *value);
+    } else {
+        if (!isTypeName(type)) return std::nullopt;
+        key.writeOther(name, type.toString(), withoutTrailingReturns(data).toString());
     }
-    if (!isTypeName(type)) return false;
-    key.writeOther(name, type.toString(), withoutTrailingReturns(data).toString());
-    return true;
+    return name;
 }
 
 QString valueLine(const StoredValue& value) {
@@ -124,10 +125,16 @@ bool isHeader(QByteArrayView line) {
     return line.trimmed().compare(headerBytes(), Qt::CaseInsensitive) == 0;
 }
 
+bool isAnyHeader(QByteArrayView line) {
+    const QByteArrayView trimmed = line.trimmed();
+    return trimmed.startsWith('[') && trimmed.endsWith(']');
+}
+
 // A line that is not UTF-8 is no value of this program's, whatever it looks like.
-bool readValue(QByteArrayView line, SettingsKey& key) {
+std::optional<QString> readValue(QByteArrayView line, SettingsKey& key) {
     if (line.endsWith('\r')) line.chop(1);
-    return line.isValidUtf8() && parseValue(QString::fromUtf8(line), key);
+    if (!line.isValidUtf8()) return std::nullopt;
+    return parseValue(QString::fromUtf8(line), key);
 }
 
 // The lines of bytes split at line feeds; a final line feed ends the last line.
@@ -141,14 +148,68 @@ std::vector<QByteArrayView> splitLines(QByteArrayView bytes) {
     return lines;
 }
 
-bool isValueLine(const SettingsLine& line) {
-    return line.kind == LineKind::Value;
+bool isKeyLine(const SettingsLine& line) {
+    return line.kind == LineKind::Header || line.kind == LineKind::Value ||
+           line.kind == LineKind::Unread;
 }
 
-QByteArray valueLines(const SettingsKey& key) {
+bool sameValue(const StoredValue& a, const StoredValue& b) {
+    return a.type == b.type && a.typeName == b.typeName && a.text == b.text &&
+           a.integer == b.integer;
+}
+
+// Of value lines with one name, the last gave the value; the others are kept as they are.
+std::vector<bool> givingLines(const std::vector<SettingsLine>& lines) {
+    std::vector<bool> giving(lines.size(), false);
+    QSet<QString> seen; // case-folded, as names compare
+    for (std::size_t i = lines.size(); i-- > 0;) {
+        if (lines[i].kind != LineKind::Value) continue;
+        const QString folded = lines[i].name.toCaseFolded();
+        giving[i] = !seen.contains(folded);
+        seen.insert(folded);
+    }
+    return giving;
+}
+
+// The line of one value of the document: as it was while the key holds the same value.
+QByteArray rewrittenValueLine(const SettingsLine& line, bool giving, const SettingsKey& read,
+                              const SettingsKey& key) {
+    const StoredValue* value = key.find(line.name);
+    if (!value || !giving) return line.bytes;
+    const StoredValue* before = read.find(line.name);
+    return before && sameValue(*before, *value) ? line.bytes : valueLine(*value).toUtf8();
+}
+
+QByteArray newValueLines(const SettingsKey& read, const SettingsKey& key) {
     QByteArray bytes;
-    for (const StoredValue& value : key.values()) bytes += valueLine(value).toUtf8() + '\n';
+    for (const StoredValue& value : key.values())
+        if (!read.find(value.name)) bytes += valueLine(value).toUtf8() + '\n';
     return bytes;
+}
+
+constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
+
+// Where a document's lines stand: before this key's header, under it, under another key's.
+enum class Section { None, Key, Other };
+
+SettingsLine classify(QByteArrayView line, Section& section, SettingsKey& key) {
+    SettingsLine entry{line.toByteArray(), LineKind::Comment, {}};
+    if (isComment(line)) return entry;
+    if (isHeader(line)) {
+        section = Section::Key;
+        entry.kind = LineKind::Header;
+    } else if (section == Section::None) {
+        entry.kind = LineKind::Unread; // no settings file: see parseSettingsDocument
+    } else if (isAnyHeader(line) || section == Section::Other) {
+        section = Section::Other;
+        entry.kind = LineKind::Other;
+    } else if (std::optional<QString> name = readValue(line, key)) {
+        entry.kind = LineKind::Value;
+        entry.name = std::move(*name);
+    } else {
+        entry.kind = LineKind::Unread;
+    }
+    return entry;
 }
 
 } // namespace
@@ -156,21 +217,15 @@ QByteArray valueLines(const SettingsKey& key) {
 std::optional<SettingsDocument> parseSettingsDocument(QByteArrayView bytes) {
     if (bytes.size() > MaxSettingsFileBytes) return std::nullopt;
     SettingsDocument document;
-    bool inKey = false;
+    document.byteOrderMark = bytes.startsWith(ByteOrderMark);
+    if (document.byteOrderMark) bytes = bytes.sliced(ByteOrderMark.size());
+    Section section = Section::None;
     for (const QByteArrayView line : splitLines(bytes)) {
-        LineKind kind = LineKind::Comment;
-        if (!isComment(line)) {
-            if (inKey) {
-                kind = readValue(line, document.key) ? LineKind::Value : LineKind::Unread;
-            } else {
-                if (!isHeader(line)) return std::nullopt;
-                kind = LineKind::Header;
-                inKey = true;
-            }
-        }
-        document.lines.push_back({line.toByteArray(), kind});
+        document.lines.push_back(classify(line, section, document.key));
+        if (section == Section::None && document.lines.back().kind != LineKind::Comment)
+            return std::nullopt;
     }
-    if (!inKey) return std::nullopt;
+    if (section == Section::None) return std::nullopt;
     return document;
 }
 
@@ -181,22 +236,29 @@ std::optional<SettingsKey> parseSettingsFile(QByteArrayView bytes) {
 }
 
 bool holdsUnreadLines(const SettingsDocument& document) {
-    return std::any_of(document.lines.begin(), document.lines.end(),
-                       [](const SettingsLine& line) { return line.kind == LineKind::Unread; });
+    return std::any_of(document.lines.begin(), document.lines.end(), [](const SettingsLine& line) {
+        return line.kind == LineKind::Unread || line.kind == LineKind::Other;
+    });
 }
 
 QByteArray serializeSettings(const SettingsKey& key) {
-    return headerBytes() + '\n' + valueLines(key);
+    return headerBytes() + '\n' + newValueLines(SettingsKey(), key);
 }
 
 QByteArray rewriteSettings(const SettingsDocument& document, const SettingsKey& key) {
-    const auto firstValue = std::find_if(document.lines.begin(), document.lines.end(), isValueLine);
-    QByteArray bytes;
-    for (auto line = document.lines.begin(); line != firstValue; ++line)
-        bytes += line->bytes + '\n';
-    bytes += valueLines(key);
-    for (auto line = firstValue; line != document.lines.end(); ++line)
-        if (!isValueLine(*line)) bytes += line->bytes + '\n';
+    const std::vector<SettingsLine>& lines = document.lines;
+    const auto lastKeyLine = std::find_if(lines.rbegin(), lines.rend(), isKeyLine);
+    const std::size_t newValuesAfter = static_cast<std::size_t>(lines.rend() - lastKeyLine) - 1;
+    const std::vector<bool> giving = givingLines(lines);
+    QByteArray bytes = document.byteOrderMark ? ByteOrderMark.toByteArray() : QByteArray();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const SettingsLine& line = lines[i];
+        if (line.kind != LineKind::Value)
+            bytes += line.bytes + '\n';
+        else if (key.find(line.name))
+            bytes += rewrittenValueLine(line, giving[i], document.key, key) + '\n';
+        if (i == newValuesAfter) bytes += newValueLines(document.key, key);
+    }
     return bytes;
 }
 

@@ -36,9 +36,10 @@ public:
     void writeOther(const QString& name, const QString& typeName, const QString& data);
 
     const std::vector<StoredValue>& values() const { return m_values; }
+    // Nothing (null) when the value is missing.
+    const StoredValue* find(QStringView name) const;
 
 private:
-    const StoredValue* find(QStringView name) const;
     std::ptrdiff_t indexOf(QStringView name) const; // -1 when missing
     StoredValue& slot(const QString& name);
 

@@ -8,13 +8,13 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace calcorella {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // Names tried in turn for a file this program cannot read, before it writes a new one.
 constexpr int AsideNames = 100;
@@ -24,26 +24,31 @@ enum class PathKind { Missing, Regular, NotRegular, LinkToNothing };
 
 struct Place {
     PathKind kind = PathKind::Missing;
-    QString file; // the regular file at the end of the links; otherwise the path itself
+    fs::path file; // the regular file at the end of the links; otherwise the path itself
     bool throughLink = false;
 };
 
-Place locate(const QString& path) {
-    const QFileInfo info(path);
-    if (info.isSymLink()) {
-        if (!info.exists()) return {PathKind::LinkToNothing, path, true};
-        if (!info.isFile()) return {PathKind::NotRegular, path, true};
-        return {PathKind::Regular, info.canonicalFilePath(), true};
+Place locate(const fs::path& path) {
+    std::error_code ec;
+    const fs::file_type type = fs::symlink_status(path, ec).type();
+    if (type == fs::file_type::symlink) {
+        const fs::file_type target = fs::status(path, ec).type();
+        if (target == fs::file_type::not_found || target == fs::file_type::none)
+            return {PathKind::LinkToNothing, path, true};
+        if (target != fs::file_type::regular) return {PathKind::NotRegular, path, true};
+        const fs::path file = fs::canonical(path, ec);
+        return {PathKind::Regular, ec ? path : file, true};
     }
-    if (!info.exists()) return {PathKind::Missing, path, false};
-    return {info.isFile() ? PathKind::Regular : PathKind::NotRegular, path, false};
+    if (type == fs::file_type::not_found || type == fs::file_type::none)
+        return {PathKind::Missing, path, false};
+    return {type == fs::file_type::regular ? PathKind::Regular : PathKind::NotRegular, path, false};
 }
 
 void warn(const QString& message) {
     qCWarning(settingsLog).noquote() << message;
 }
 
-std::optional<QByteArray> readSettingsBytes(const QString& file) {
+std::optional<QByteArray> readSettingsBytes(const fs::path& file) {
     // One byte more than allowed, so that an oversized file is seen as such.
     return readRegularFile(file, MaxSettingsFileBytes + 1);
 }
@@ -53,102 +58,140 @@ std::optional<QByteArray> readSettingsBytes(const QString& file) {
 bool mayWrite(const Place& place) {
     if (place.kind == PathKind::NotRegular)
         warn(QStringLiteral("%1 is not a regular file: the settings are neither read nor written")
-                 .arg(place.file));
+                 .arg(displayName(place.file)));
     if (place.kind == PathKind::LinkToNothing)
         warn(QStringLiteral("%1 is a link to nothing: the settings are neither read nor written")
-                 .arg(place.file));
+                 .arg(displayName(place.file)));
     return place.kind == PathKind::Missing || place.kind == PathKind::Regular;
 }
 
-QString asideName(const QString& file, int attempt) {
-    const QString name = file + QStringLiteral(".unreadable");
-    return attempt == 1 ? name : name + u'.' + QString::number(attempt);
+fs::path asideName(const fs::path& file, int attempt) {
+    fs::path name = file;
+    name += ".unreadable";
+    if (attempt > 1) name += "." + std::to_string(attempt);
+    return name;
+}
+
+bool isTaken(const fs::path& path) {
+    std::error_code ec;
+    return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
 }
 
 // Keeps a file with what cannot be read as settings under a name of its own, never over another.
-bool moveAside(const QString& file) {
+bool moveAside(const fs::path& file) {
     for (int attempt = 1; attempt <= AsideNames; ++attempt) {
-        const QString aside = asideName(file, attempt);
-        const QFileInfo taken(aside);
-        if (taken.exists() || taken.isSymLink()) continue;
+        const fs::path aside = asideName(file, attempt);
+        if (isTaken(aside)) continue;
         if (!renameWithoutReplacing(file, aside)) break;
         warn(QStringLiteral("%1 holds what cannot be read as settings; it is kept as %2")
-                 .arg(file, aside));
+                 .arg(displayName(file), displayName(aside)));
         return true;
     }
     warn(QStringLiteral("%1 holds what cannot be read as settings and cannot be moved aside; it "
                         "is left as it is")
-             .arg(file));
+             .arg(displayName(file)));
     return false;
 }
 
-bool save(const QString& file, const QByteArray& bytes) {
-    QSaveFile out(file);
-    // commit() misses a flush that stops part-way (a full device) and would put the part that
-    // was written in place of the old file; without a commit the old file stays.
-    if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.flush() &&
-        out.commit())
-        return true;
-    warn(QStringLiteral("The settings are not written to %1: %2").arg(file, out.errorString()));
+bool save(const fs::path& file, const QByteArray& bytes) {
+    const std::optional<QString> error = replaceFile(file, bytes);
+    if (error)
+        warn(QStringLiteral("The settings are not written to %1: %2")
+                 .arg(displayName(file), *error));
+    return !error;
+}
+
+bool create(const fs::path& file, const QByteArray& bytes) {
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    if (!ec) return save(file, bytes);
+    warn(QStringLiteral("The settings are not written: the folder %1 cannot be made")
+             .arg(displayName(file.parent_path())));
     return false;
 }
 
-bool create(const QString& file, const QByteArray& bytes) {
-    const QString folder = QFileInfo(file).absolutePath();
-    if (QDir().mkpath(folder)) return save(file, bytes);
-    warn(QStringLiteral("The settings are not written: the folder %1 cannot be made").arg(folder));
-    return false;
+// An empty file holds no key, and nothing to keep.
+bool isEmptyFile(const QByteArray& bytes) {
+    return bytes.isEmpty();
+}
+
+// Qt reads the folder's variable as UTF-8 and would lose the bytes that are not; whenever Qt
+// took the folder from the variable, the variable's own bytes name it.
+fs::path configFolder() {
+    const QString location =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    if (!configHome.isEmpty() && location == QFile::decodeName(configHome))
+        return environmentPath("XDG_CONFIG_HOME");
+    const QByteArray home = qgetenv("HOME");
+    if (!home.isEmpty() &&
+        location == QDir::cleanPath(QFile::decodeName(home)) + QStringLiteral("/.config"))
+        return environmentPath("HOME") / ".config";
+    return systemPath(location);
 }
 
 } // namespace
 
-QString SettingsStore::defaultFilePath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/%1/%2.conf")
-               .arg(QLatin1String(identity::Organization),
-                    QLatin1String(identity::ApplicationName));
+fs::path SettingsStore::defaultPath() {
+    return configFolder() / identity::Organization /
+           (std::string(identity::ApplicationName) + ".conf");
 }
 
-SettingsStore::SettingsStore(QString filePath) : m_filePath(std::move(filePath)) {}
+QString SettingsStore::defaultFilePath() {
+    return displayName(defaultPath());
+}
+
+SettingsStore::SettingsStore(fs::path path) : m_path(std::move(path)) {}
+
+SettingsStore::SettingsStore(const QString& filePath) : m_path(systemPath(filePath)) {}
+
+QString SettingsStore::filePath() const {
+    return displayName(m_path);
+}
 
 std::optional<SettingsKey> SettingsStore::openKey() const {
-    const Place place = locate(m_filePath);
+    const Place place = locate(m_path);
     if (place.kind == PathKind::Missing) return std::nullopt;
     const std::optional<QByteArray> bytes =
         place.kind == PathKind::Regular ? readSettingsBytes(place.file) : std::nullopt;
+    if (bytes && isEmptyFile(*bytes)) return std::nullopt;
     std::optional<SettingsKey> key = bytes ? parseSettingsFile(*bytes) : std::nullopt;
-    if (!key) qCDebug(settingsLog).noquote() << place.file << "holds no settings that can be read";
+    if (!key)
+        qCDebug(settingsLog).noquote()
+            << displayName(place.file) << "holds no settings that can be read";
     return key;
 }
 
 // What cannot be read is moved aside rather than deleted. A link keeps pointing at a file: the
 // key it holds is emptied, since a write never goes through a link to nothing.
 void SettingsStore::deleteKey() const {
-    const Place place = locate(m_filePath);
+    const Place place = locate(m_path);
     if (place.kind != PathKind::Regular) return;
     const std::optional<QByteArray> bytes = readSettingsBytes(place.file);
-    if (!bytes) return;
+    if (!bytes || (isEmptyFile(*bytes) && place.throughLink)) return;
     const std::optional<SettingsDocument> document = parseSettingsDocument(*bytes);
-    const bool keep = !document || holdsUnreadLines(*document);
+    const bool keep = !isEmptyFile(*bytes) && (!document || holdsUnreadLines(*document));
+    std::error_code ec;
     if (keep && !moveAside(place.file)) return;
     if (place.throughLink)
         save(place.file, serializeSettings(SettingsKey()));
     else if (!keep)
-        QFile::remove(place.file);
+        fs::remove(place.file, ec);
 }
 
 // The file is read again just before it is replaced, so that its lines that hold no value of
 // the key stay as they are; a file that does not read as settings is moved aside first.
 bool SettingsStore::writeKey(const SettingsKey& key) const {
-    const Place place = locate(m_filePath);
+    const Place place = locate(m_path);
     if (!mayWrite(place)) return false;
     if (place.kind == PathKind::Missing) return create(place.file, serializeSettings(key));
     const std::optional<QByteArray> bytes = readSettingsBytes(place.file);
     if (!bytes) {
         warn(QStringLiteral("%1 cannot be read: the settings are not written over it")
-                 .arg(place.file));
+                 .arg(displayName(place.file)));
         return false;
     }
+    if (isEmptyFile(*bytes)) return save(place.file, serializeSettings(key));
     if (const std::optional<SettingsDocument> document = parseSettingsDocument(*bytes)) {
         const QByteArray rewritten = rewriteSettings(*document, key);
         if (rewritten.size() <= MaxSettingsFileBytes) return save(place.file, rewritten);

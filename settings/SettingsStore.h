@@ -2,14 +2,15 @@
 #pragma once
 
 // The per-user settings store: one key, kept in one file per user under the desktop's
-// configuration folder ($XDG_CONFIG_HOME, by default ~/.config). A missing or unreadable file,
-// or one that is not a regular file, is a missing key. Links are followed to a regular file
-// only. A write keeps the lines it cannot read and moves aside a file that is no settings at
-// all; a failed write leaves the old file whole and is logged (SettingsLog.h).
+// configuration folder ($XDG_CONFIG_HOME, by default ~/.config). A missing, empty or unreadable
+// file, or one that is not a regular file, is a missing key. Links are followed to a regular
+// file only. A write keeps the lines it cannot read and moves aside a file that is no settings
+// at all; a failed write leaves the old file whole and is logged (SettingsLog.h).
 
 #include "settings/SettingsKey.h"
 
 #include <QString>
+#include <filesystem>
 #include <optional>
 
 namespace calcorella {
@@ -17,11 +18,14 @@ namespace calcorella {
 class SettingsStore {
 public:
     // The file of the current user; the folder is looked up on every call.
+    static std::filesystem::path defaultPath();
+    // The same as Qt names files, for messages and tests.
     static QString defaultFilePath();
 
-    explicit SettingsStore(QString filePath = defaultFilePath());
+    explicit SettingsStore(std::filesystem::path path = defaultPath());
+    explicit SettingsStore(const QString& filePath);
 
-    const QString& filePath() const { return m_filePath; }
+    QString filePath() const;
 
     // The stored key, or nothing when there is none that can be read.
     std::optional<SettingsKey> openKey() const;
@@ -33,7 +37,7 @@ public:
     bool writeKey(const SettingsKey& key) const;
 
 private:
-    QString m_filePath;
+    std::filesystem::path m_path;
 };
 
 } // namespace calcorella

@@ -2,6 +2,7 @@
 #include "terminal/HistoryFile.h"
 
 #include "format/Utf8.h"
+#include "terminal/FileLock.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -27,22 +28,39 @@ bool IsBlank(std::string_view line) {
     return line.find_first_not_of(" \t\r") == std::string_view::npos;
 }
 
-// The stored lines, or nullopt when the text is not a history file: NUL bytes, invalid UTF-8
-// or over-long lines.
-std::optional<std::vector<std::string>> ParseHistory(std::string_view text) {
-    if (text.find('\0') != std::string_view::npos) return std::nullopt;
-    if (Utf16ToUtf8(Utf8ToUtf16(text)) != text) return std::nullopt;
+bool IsUtf8(std::string_view text) {
+    return Utf16ToUtf8(Utf8ToUtf16(text)) == text;
+}
+
+// What the writer may store: exactly the lines the reader gives back.
+bool IsStorable(std::string_view line) {
+    return !IsBlank(line) && line.size() <= HistoryLineLimit &&
+           line.find('\0') == std::string_view::npos && IsUtf8(line);
+}
+
+struct StoredLines {
     std::vector<std::string> lines;
+    std::size_t left = 0; // not UTF-8 or too long: an earlier version wrote what was typed
+};
+
+// The stored lines, or nullopt when the text is not a history file at all (NUL bytes: a binary
+// file). A bad line costs only itself.
+std::optional<StoredLines> ParseHistory(std::string_view text) {
+    if (text.find('\0') != std::string_view::npos) return std::nullopt;
+    StoredLines stored;
     while (!text.empty()) {
         const std::size_t end = std::min(text.find('\n'), text.size());
         const std::string_view line = text.substr(0, end);
-        if (line.size() > HistoryLineLimit) return std::nullopt;
-        if (!IsBlank(line)) lines.emplace_back(line);
+        if (IsStorable(line))
+            stored.lines.emplace_back(line);
+        else if (!IsBlank(line))
+            ++stored.left;
         text.remove_prefix(std::min(end + 1, text.size()));
     }
-    if (lines.size() > HistoryLimit)
-        lines.erase(lines.begin(), lines.end() - static_cast<std::ptrdiff_t>(HistoryLimit));
-    return lines;
+    if (stored.lines.size() > HistoryLimit)
+        stored.lines.erase(stored.lines.begin(),
+                           stored.lines.end() - static_cast<std::ptrdiff_t>(HistoryLimit));
+    return stored;
 }
 
 bool IsReadOnly(const fs::path& path) {
@@ -55,6 +73,16 @@ std::string TemporaryName(const fs::path& target, std::mt19937_64& random) {
     char suffix[24];
     std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", static_cast<unsigned long long>(random()));
     return target.filename().string() + suffix;
+}
+
+// The mode of the file replaced, so that a file made readable to others stays so; the lines typed
+// may be private, so a new file is the user's alone.
+fs::perms NewFileMode(const fs::path& target) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(target, ec);
+    if (ec || status.type() != fs::file_type::regular)
+        return fs::perms::owner_read | fs::perms::owner_write;
+    return status.permissions() & fs::perms::mask;
 }
 
 bool WriteLines(std::FILE* file, const std::vector<std::string>& lines) {
@@ -76,7 +104,8 @@ fs::path HistoryPath(const char* stateHome, const char* home) {
     return {};
 }
 
-HistoryFile::HistoryFile(fs::path path) : m_path(std::move(path)) {}
+HistoryFile::HistoryFile(fs::path path, std::chrono::milliseconds lockWait)
+    : m_path(std::move(path)), m_lockWait(lockWait) {}
 
 std::vector<std::string> HistoryFile::Load() {
     if (m_path.empty()) {
@@ -93,14 +122,19 @@ std::vector<std::string> HistoryFile::Load() {
 }
 
 bool HistoryFile::Add(std::string_view line) {
-    if (IsBlank(line) || line.size() > HistoryLineLimit || line == m_last) return false;
+    if (!IsStorable(line) || line == m_last) return false;
     m_added.emplace_back(line);
     m_last = line;
     return true;
 }
 
+// Reading, merging and replacing are one turn under the lock: a session reading between another's
+// read and rename would otherwise rename its merge over the other's and drop its lines.
 void HistoryFile::Save() {
     if (!m_writable || m_added.empty()) return;
+    std::error_code ec;
+    fs::create_directories(m_path.parent_path(), ec); // the lock file's place; Write tells
+    const FileLock lock(m_path.string() + ".lock", m_lockWait);
     std::optional<std::vector<std::string>> lines = Read();
     if (!lines) return;
     if (IsReadOnly(m_path)) {
@@ -113,6 +147,7 @@ void HistoryFile::Save() {
     }
     if (lines->size() > HistoryLimit)
         lines->erase(lines->begin(), lines->end() - static_cast<std::ptrdiff_t>(HistoryLimit));
+    if (m_beforeReplace) m_beforeReplace();
     if (!Write(*lines))
         Warn("history file " + Quoted(m_path) +
              " cannot be written; this session's lines are not kept");
@@ -145,9 +180,15 @@ std::optional<std::vector<std::string>> HistoryFile::Read() {
         Warn(name + " cannot be read; it is left as it is");
         return std::nullopt;
     }
-    std::optional<std::vector<std::string>> lines = ParseHistory(text);
-    if (!lines) Warn(name + " is not a history file; it is left as it is");
-    return lines;
+    std::optional<StoredLines> stored = ParseHistory(text);
+    if (!stored) {
+        Warn(name + " is not a history file; it is left as it is");
+        return std::nullopt;
+    }
+    if (stored->left > 0)
+        Warn(name + " holds " + std::to_string(stored->left) +
+             " line(s) that are not UTF-8 text or are too long; they are left out");
+    return std::move(stored->lines);
 }
 
 // Writes a new file beside the target and renames it over the target, so that a reader, or a
@@ -167,11 +208,10 @@ bool HistoryFile::Write(const std::vector<std::string>& lines) {
         file = std::fopen(temporary.c_str(), "wbx");
     }
     if (file == nullptr) return false;
-    const bool written = WriteLines(file, lines);
-    const bool closed = std::fclose(file) == 0;
     std::error_code ignored;
-    // The lines typed may be private: only the user reads them.
-    fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write, ignored);
+    fs::permissions(temporary, NewFileMode(target), ec); // before any line is in it
+    const bool written = !ec && WriteLines(file, lines);
+    const bool closed = std::fclose(file) == 0;
     if (written && closed) {
         fs::rename(temporary, target, ec);
         if (!ec) return true;

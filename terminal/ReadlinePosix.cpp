@@ -32,6 +32,9 @@ std::optional<Readline> Load() {
         Find(library, "rl_on_new_line", rl.onNewLine) &&
         Find(library, "rl_redisplay", rl.redisplay) &&
         Find(library, "rl_resize_terminal", rl.resizeTerminal) &&
+        Find(library, "rl_cleanup_after_signal", rl.cleanupAfterSignal) &&
+        Find(library, "rl_reset_after_signal", rl.resetAfterSignal) &&
+        Find(library, "rl_forced_update_display", rl.forcedUpdateDisplay) &&
         Find(library, "rl_completion_matches", rl.completionMatches) &&
         Find(library, "add_history", rl.addHistory) &&
         Find(library, "using_history", rl.usingHistory) &&

@@ -21,6 +21,9 @@ struct Readline {
     decltype(&::rl_on_new_line) onNewLine;
     decltype(&::rl_redisplay) redisplay;
     decltype(&::rl_resize_terminal) resizeTerminal;
+    decltype(&::rl_cleanup_after_signal) cleanupAfterSignal;
+    decltype(&::rl_reset_after_signal) resetAfterSignal;
+    decltype(&::rl_forced_update_display) forcedUpdateDisplay;
     decltype(&::rl_completion_matches) completionMatches;
     decltype(&::add_history) addHistory;
     decltype(&::using_history) usingHistory;

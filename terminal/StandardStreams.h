@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace calcorella {
@@ -21,5 +22,13 @@ std::optional<std::size_t> ReadInput(std::span<char> buffer);
 
 // Writes every byte; false on a write error.
 bool WriteAll(StandardStream stream, std::string_view bytes);
+
+struct StreamFailure {
+    StandardStream stream;
+    std::string reason; // in the system's words: "No space left on device"
+};
+
+// The first error of ReadInput or WriteAll in this run, if any.
+std::optional<StreamFailure> FirstStreamFailure();
 
 } // namespace calcorella

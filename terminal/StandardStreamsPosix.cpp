@@ -2,6 +2,7 @@
 #include "terminal/StandardStreams.h"
 
 #include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
 namespace calcorella {
@@ -17,6 +18,13 @@ int Descriptor(StandardStream stream) {
     return STDERR_FILENO;
 }
 
+std::optional<StreamFailure> firstFailure;
+
+// Takes errno as the failed call left it.
+void NoteFailure(StandardStream stream) {
+    if (!firstFailure) firstFailure = StreamFailure{stream, std::strerror(errno)};
+}
+
 } // namespace
 
 bool IsTerminal(StandardStream stream) {
@@ -27,7 +35,10 @@ std::optional<std::size_t> ReadInput(std::span<char> buffer) {
     for (;;) {
         const ssize_t n = read(STDIN_FILENO, buffer.data(), buffer.size());
         if (n >= 0) return static_cast<std::size_t>(n);
-        if (errno != EINTR) return std::nullopt;
+        if (errno != EINTR) {
+            NoteFailure(StandardStream::Input);
+            return std::nullopt;
+        }
     }
 }
 
@@ -37,11 +48,16 @@ bool WriteAll(StandardStream stream, std::string_view bytes) {
         const ssize_t n = write(fd, bytes.data(), bytes.size());
         if (n < 0) {
             if (errno == EINTR) continue;
+            NoteFailure(stream);
             return false;
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
     return true;
+}
+
+std::optional<StreamFailure> FirstStreamFailure() {
+    return firstFailure;
 }
 
 } // namespace calcorella

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <windows.h>
 
 namespace calcorella {
@@ -20,6 +21,28 @@ HANDLE Handle(StandardStream stream) {
     case StandardStream::Error: return GetStdHandle(STD_ERROR_HANDLE);
     }
     return INVALID_HANDLE_VALUE;
+}
+
+std::optional<StreamFailure> firstFailure;
+
+// The system's words for the error, without the line break and full stop that end them.
+std::string SystemMessage(DWORD error) {
+    wchar_t* text = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::u16string message;
+    if (length > 0) message.assign(reinterpret_cast<const char16_t*>(text), length);
+    LocalFree(text);
+    while (!message.empty() &&
+           std::u16string_view(u" .\r\n").find(message.back()) != std::u16string_view::npos)
+        message.pop_back();
+    return message.empty() ? "error " + std::to_string(error) : Utf16ToUtf8(message);
+}
+
+// Takes GetLastError() as the failed call left it.
+void NoteFailure(StandardStream stream) {
+    if (!firstFailure) firstFailure = StreamFailure{stream, SystemMessage(GetLastError())};
 }
 
 bool IsConsole(HANDLE handle) {
@@ -49,7 +72,10 @@ std::optional<std::size_t> ReadConsoleUtf8(HANDLE console, std::span<char> buffe
     pendingHighSurrogate = 0;
     DWORD read = 0;
     const auto room = static_cast<DWORD>(units.size() - kept);
-    if (!ReadConsoleW(console, units.data() + kept, room, &read, nullptr)) return std::nullopt;
+    if (!ReadConsoleW(console, units.data() + kept, room, &read, nullptr)) {
+        NoteFailure(StandardStream::Input);
+        return std::nullopt;
+    }
     if (read == 0 || units[kept] == CtrlZ) return std::size_t{0};
     units.resize(kept + read);
     if (IsHighSurrogate(units.back())) {
@@ -76,6 +102,7 @@ std::optional<std::size_t> ReadInput(std::span<char> buffer) {
         return static_cast<std::size_t>(read);
     // A pipe whose writer has gone is the end of input, not an error.
     if (GetLastError() == ERROR_BROKEN_PIPE) return std::size_t{0};
+    NoteFailure(StandardStream::Input);
     return std::nullopt;
 }
 
@@ -88,8 +115,10 @@ bool WriteAll(StandardStream stream, std::string_view bytes) {
         while (!left.empty()) {
             DWORD written = 0;
             const auto count = static_cast<DWORD>(std::min<std::size_t>(left.size(), 16384));
-            if (!WriteConsoleW(handle, left.data(), count, &written, nullptr) || written == 0)
+            if (!WriteConsoleW(handle, left.data(), count, &written, nullptr) || written == 0) {
+                NoteFailure(stream);
                 return false;
+            }
             left.remove_prefix(written);
         }
         return true;
@@ -97,10 +126,17 @@ bool WriteAll(StandardStream stream, std::string_view bytes) {
     while (!bytes.empty()) {
         DWORD written = 0;
         const auto count = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1 << 20));
-        if (!WriteFile(handle, bytes.data(), count, &written, nullptr)) return false;
+        if (!WriteFile(handle, bytes.data(), count, &written, nullptr)) {
+            NoteFailure(stream);
+            return false;
+        }
         bytes.remove_prefix(written);
     }
     return true;
+}
+
+std::optional<StreamFailure> FirstStreamFailure() {
+    return firstFailure;
 }
 
 } // namespace calcorella

@@ -11,6 +11,15 @@ namespace {
 
 constexpr std::size_t ReadSize = 64 * 1024;
 
+std::string_view Failed(StandardStream stream) {
+    switch (stream) {
+    case StandardStream::Input: return "cannot read standard input";
+    case StandardStream::Output: return "cannot write to standard output";
+    case StandardStream::Error: break;
+    }
+    return "cannot write to standard error";
+}
+
 bool Flush(std::string& out) {
     const bool written = WriteAll(StandardStream::Output, out);
     out.clear();
@@ -42,6 +51,13 @@ bool RunExpressions(TerminalSession& session, std::span<const std::string> expre
     }
     session.Finish(out);
     return Flush(out);
+}
+
+void ReportStreamFailure() {
+    const std::optional<StreamFailure> failure = FirstStreamFailure();
+    if (!failure || failure->stream == StandardStream::Error) return;
+    WriteAll(StandardStream::Error, "calcorella-cli: " + std::string(Failed(failure->stream)) +
+                                        ": " + failure->reason + "\n");
 }
 
 } // namespace calcorella

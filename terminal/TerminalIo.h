@@ -19,4 +19,8 @@ bool RunTerminalSession(TerminalSession& session);
 // An expression holding line breaks counts as that many lines. Returns false when writing failed.
 bool RunExpressions(TerminalSession& session, std::span<const std::string> expressions);
 
+// The line that comes with exit status 3, on standard error: which stream failed and why.
+// Nothing when standard error is the one that failed.
+void ReportStreamFailure();
+
 } // namespace calcorella

@@ -48,6 +48,11 @@ QStringList valueNames(const SettingsKey& key) {
     return names;
 }
 
+QStringList sorted(QStringList names) {
+    names.sort();
+    return names;
+}
+
 // Files of this process stop growing at bytes, as on a device that fills up: a write beyond
 // ends part-way with an error (the signal that would end the process is ignored meanwhile).
 class FileSizeLimit {
@@ -207,7 +212,8 @@ void SettingsRobustnessTest::otherLayoutIsReplacedWhole() {
     form->close();
     const auto key = SettingsStore().openKey();
     QVERIFY(key.has_value());
-    QCOMPARE(valueNames(*key), EightValues);
+    // A value keeps the line of the old one of its name.
+    QCOMPARE(sorted(valueNames(*key)), sorted(EightValues));
     QCOMPARE(key->readString(u"Version"), QStringLiteral("2"));
     QCOMPARE(key->readInteger(u"E"), 1);
     QCOMPARE(key->readInteger(u"Numeral"), 0);

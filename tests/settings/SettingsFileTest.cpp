@@ -11,7 +11,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <sys/stat.h>
 #include <thread>
 
@@ -49,6 +51,13 @@ SettingsKey keyWithE(int e) {
     return key;
 }
 
+// The key's values as written, in no particular order.
+QList<QByteArray> valueLines(const SettingsKey& key) {
+    QList<QByteArray> lines = serializeSettings(key).split('\n');
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
 // What a link to the settings file points at.
 enum class Target { SettingsFile, LinkToSettingsFile, NoSettings, Nothing, Fifo, Folder };
 
@@ -67,6 +76,9 @@ private Q_SLOTS:
     void valueLineCountsOverUnreadLine_data();
     void valueLineCountsOverUnreadLine();
     void rewriteKeepsEveryOtherLine();
+    void rewriteKeepsEachLineWhereItStood_data();
+    void rewriteKeepsEachLineWhereItStood();
+    void otherKeysValuesAreNotRead();
     void writtenKeyReadsBack();
     void valueNamesIgnoreCase();
     void otherTypeKeepsItsDataOverRewrites();
@@ -77,6 +89,9 @@ private Q_SLOTS:
     void storeMovesNoSettingsAside_data();
     void storeMovesNoSettingsAside();
     void storeNeverMovesOverAnEarlierFile();
+    void storeTakesAnEmptyFileForNoKey();
+    void storeReadsPastAByteOrderMark();
+    void storeNamesItsFolderByTheVariablesBytes();
     void storeMovesAsideWhatWouldOutgrowTheLimit();
     void storeLeavesWhatIsNoRegularFile_data();
     void storeLeavesWhatIsNoRegularFile();
@@ -164,8 +179,8 @@ void SettingsFileTest::valueLineCountsOverUnreadLine() {
     QVERIFY(holdsUnreadLines(*document));
 }
 
-// The key's values go together where the first value line was; comments, the header and
-// unread lines stay as they were, in their order, byte for byte.
+// Each value stays on its line, new ones come after the key's last line; comments, the header
+// and unread lines stay as they were, in their order, byte for byte.
 void SettingsFileTest::rewriteKeepsEveryOtherLine() {
     const QByteArray bytes = "; top\r\n" + Header +
                              "# about E\nE = dword:1\nNote=string:C:\\x\r\n"
@@ -177,8 +192,72 @@ void SettingsFileTest::rewriteKeepsEveryOtherLine() {
     key.writeInteger(QStringLiteral("E"), 0x1E);
     QCOMPARE(rewriteSettings(*document, key),
              "; top\r\n" + Header +
-                 "# about E\nVersion=string:2\nE=dword:0000001e\nNote=string:C:\\x\r\n"
-                 "\nBad=string:caf\xE9\n[Other]\n# end\n");
+                 "# about E\nE=dword:0000001e\nNote=string:C:\\x\r\n"
+                 "\nBad=string:caf\xE9\nVersion=string:2\n[Other]\n# end\n");
+}
+
+void SettingsFileTest::rewriteKeepsEachLineWhereItStood_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("values"); // of the key written
+    QTest::addColumn<QByteArray>("after");
+    const QByteArray other = "[\\Software\\Other]\n";
+    const QByteArray mark = "\xEF\xBB\xBF";
+    QTest::newRow("comments stay above their values")
+        << Header + "# E\nE=dword:1\n# N\nN=dword:2\n"
+        << QByteArray("N=dword:3\nE=dword:1\n")
+        << Header + "# E\nE=dword:1\n# N\nN=dword:00000003\n";
+    QTest::newRow("a value unchanged keeps its bytes")
+        << Header + "E = dword:1\n"
+        << QByteArray("E=dword:00000001\n") << Header + "E = dword:1\n";
+    QTest::newRow("new values after the key's last line")
+        << Header + "E=dword:1\n; end\n"
+        << QByteArray("E=dword:1\nN=dword:2\n") << Header + "E=dword:1\nN=dword:00000002\n; end\n";
+    QTest::newRow("two lines of one name unknown")
+        << Header + "X=string:a\nE=dword:1\nX=string:b\n"
+        << QByteArray("X=string:b\nE=dword:2\n")
+        << Header + "X=string:a\nE=dword:00000002\nX=string:b\n";
+    QTest::newRow("of two lines the one that counts changes")
+        << Header + "X=string:a\nX=string:b\n"
+        << QByteArray("X=string:c\n") << Header + "X=string:a\nX=string:c\n";
+    QTest::newRow("a value left out goes with its every line")
+        << Header + "X=string:a\nE=dword:1\nX=string:b\n"
+        << QByteArray("E=dword:1\n") << Header + "E=dword:1\n";
+    QTest::newRow("another key's lines stay where they are")
+        << Header + "E=dword:1\n" + other + "E=dword:9\nF=dword:5\n" + Header + "N=dword:3\n"
+        << QByteArray("E=dword:2\nN=dword:3\nNew=dword:4\n")
+        << Header + "E=dword:00000002\n" + other + "E=dword:9\nF=dword:5\n" + Header +
+               "N=dword:3\nNew=dword:00000004\n";
+    QTest::newRow("byte order mark")
+        << mark + Header + "E=dword:1\n"
+        << QByteArray("E=dword:2\n") << mark + Header + "E=dword:00000002\n";
+}
+
+void SettingsFileTest::rewriteKeepsEachLineWhereItStood() {
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, values);
+    QFETCH(QByteArray, after);
+    const auto document = parseSettingsDocument(before);
+    QVERIFY(document.has_value());
+    const auto key = parseSettingsFile(Header + values);
+    QVERIFY(key.has_value());
+    const QByteArray written = rewriteSettings(*document, *key);
+    QCOMPARE(written, after);
+    const auto again = parseSettingsDocument(written);
+    QVERIFY(again.has_value());
+    QCOMPARE(valueLines(again->key), valueLines(*key));
+}
+
+// Under another key's header, up to this key's header again, nothing is this program's.
+void SettingsFileTest::otherKeysValuesAreNotRead() {
+    const auto document = parseSettingsDocument(Header +
+                                                "E=dword:1\n[Other Program]\nE=dword:9\n"
+                                                "F=dword:5\n" +
+                                                Header + "N=dword:3\n");
+    QVERIFY(document.has_value());
+    QCOMPARE(document->key.readInteger(u"E"), 1);
+    QCOMPARE(document->key.readInteger(u"N"), 3);
+    QVERIFY(!document->key.readInteger(u"F"));
+    QVERIFY(holdsUnreadLines(*document));
 }
 
 void SettingsFileTest::writtenKeyReadsBack() {
@@ -257,7 +336,6 @@ void SettingsFileTest::storeKeepsUnreadLines_data() {
     QTest::newRow("integer empty") << QByteArray("Count=dword:");
     QTest::newRow("integer with sign") << QByteArray("Count=dword:-1");
     QTest::newRow("second header") << QByteArray(Header.chopped(1));
-    QTest::newRow("other section") << QByteArray("[Other Program]");
     QTest::newRow("carriage return kept") << QByteArray("Note=string:\\q\r");
 }
 
@@ -326,6 +404,60 @@ void SettingsFileTest::storeNeverMovesOverAnEarlierFile() {
     QCOMPARE(fileBytes(aside + QStringLiteral(".3")), QByteArray("second"));
     QCOMPARE(fileBytes(aside + QStringLiteral(".4")), QByteArray("third"));
     QCOMPARE(store.openKey()->readInteger(u"E"), 1);
+}
+
+// An empty file is no key, not a file of something else: nothing is moved aside or kept.
+void SettingsFileTest::storeTakesAnEmptyFileForNoKey() {
+    const QTemporaryDir dir;
+    const SettingsStore store(dir.filePath(QStringLiteral("Calcorella.conf")));
+    writeFile(store.filePath(), QByteArray());
+    const SettingsWarnings warnings;
+    QVERIFY(!store.openKey().has_value());
+    QVERIFY(store.writeKey(keyWithE(0)));
+    QCOMPARE(fileBytes(store.filePath()), serializeSettings(keyWithE(0)));
+    writeFile(store.filePath(), QByteArray());
+    store.deleteKey();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+    QVERIFY(warnings.messages().isEmpty());
+}
+
+// Some editors start a UTF-8 file with a byte order mark.
+void SettingsFileTest::storeReadsPastAByteOrderMark() {
+    const QTemporaryDir dir;
+    const SettingsStore store(dir.filePath(QStringLiteral("Calcorella.conf")));
+    const QByteArray mark = "\xEF\xBB\xBF";
+    writeFile(store.filePath(), mark + Header + "E=dword:1\n");
+    const SettingsWarnings warnings;
+    const auto key = store.openKey();
+    QVERIFY(key.has_value());
+    QCOMPARE(key->readInteger(u"E"), 1);
+    QVERIFY(store.writeKey(keyWithE(0)));
+    QCOMPARE(fileBytes(store.filePath()), mark + Header + "E=dword:00000000\nVersion=string:2\n");
+    QVERIFY(warnings.messages().isEmpty());
+}
+
+// Qt reads $XDG_CONFIG_HOME as UTF-8; a folder named in another encoding is still that folder.
+void SettingsFileTest::storeNamesItsFolderByTheVariablesBytes() {
+    const QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path()) + "/caf\xE9";
+    const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+    const bool wasSet = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", folder);
+    const bool written = SettingsStore().writeKey(keyWithE(3));
+    const auto read = SettingsStore().openKey();
+    if (wasSet)
+        qputenv("XDG_CONFIG_HOME", previous);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+    QVERIFY(written);
+    QVERIFY(read.has_value());
+    QCOMPARE(read->readInteger(u"E"), 3);
+    const QByteArray file = folder + "/Quorvanthesoft/Calcorella.conf";
+    struct stat status {};
+    const bool there = ::stat(file.constData(), &status) == 0;
+    std::filesystem::remove_all(folder.toStdString()); // a name Qt cannot give back to remove
+    QVERIFY2(there, file.constData());
 }
 
 // Kept lines and new values together over the size limit would make a file that no later start

@@ -3,6 +3,7 @@
 
 #include "identity/Identity.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -241,24 +242,36 @@ INSTANTIATE_TEST_SUITE_P(
                                    "C.UTF-8"}));
 
 // The exit status scripts test: 0 all lines evaluated, 1 an error report, 2 a bad option,
-// 3 a read or write error.
+// 3 a read or write error, which one line on standard error names.
 struct StatusCase {
     std::string name;
     std::string args;
     std::string input;
     std::string redirect;
     int exitCode;
+    std::string failed = ""; // the start of that line
 };
 
 std::ostream& operator<<(std::ostream& os, const StatusCase& c) {
     return os << c.name;
 }
 
+const std::string WriteFailed = "calcorella-cli: cannot write to standard output: ";
+
 class CliExitStatusTest : public ::testing::TestWithParam<StatusCase> {};
 
 TEST_P(CliExitStatusTest, TellsWhatHappened) {
     const StatusCase& c = GetParam();
-    EXPECT_EQ(RunCli(c.args, c.input, "C", c.redirect).exitCode, c.exitCode);
+    const CliRun run = RunCli(c.args, c.input, "C", c.redirect);
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    if (c.exitCode != 3) return;
+    if (c.failed.empty()) {
+        EXPECT_EQ(run.err, "");
+        return;
+    }
+    EXPECT_EQ(run.err.rfind(c.failed, 0), 0u) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(run.err.back(), '\n');
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -273,10 +286,14 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"BadOption", "--bogus", "1\n", "", 2},
         StatusCase{"BadOptionBeforeError", "--bogus '2+'", "", "", 2},
         StatusCase{"Help", "--help", "", "", 0}, StatusCase{"Version", "--version", "", "", 0},
-        StatusCase{"WriteError", "", "1\n", ">/dev/full", 3},
-        StatusCase{"WriteErrorInArguments", "'1'", "", ">/dev/full", 3},
-        StatusCase{"WriteErrorAfterError", "", "2+\n", ">/dev/full", 3},
-        StatusCase{"ReadError", "", "", "</", 3}));
+        StatusCase{"WriteError", "", "1\n", ">/dev/full", 3, WriteFailed},
+        StatusCase{"WriteErrorInArguments", "'1'", "", ">/dev/full", 3, WriteFailed},
+        StatusCase{"WriteErrorAfterError", "", "2+\n", ">/dev/full", 3, WriteFailed},
+        StatusCase{"WriteErrorOfHelp", "--help", "", ">/dev/full", 3, WriteFailed},
+        StatusCase{"WriteErrorOfVersion", "--version", "", ">/dev/full", 3, WriteFailed},
+        // Standard error is no place to say that standard error failed.
+        StatusCase{"WriteErrorOnBoth", "", "1\n", ">/dev/full 2>&1", 3},
+        StatusCase{"ReadError", "", "", "</", 3, "calcorella-cli: cannot read standard input: "}));
 
 // Piped output is the window's lines as they are, control characters included.
 TEST(CliPipe, ControlCharactersPassUnchanged) {

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// calcorella-cli at a terminal: line editing, recall, completion, Ctrl+C and Ctrl+D, and the
-// history kept between runs, driven through a pseudo-terminal.
+// calcorella-cli at a terminal: line editing, recall, completion, Ctrl+C, Ctrl+D, Ctrl+Z and the
+// signals that end a session, and the history kept between runs, driven through a
+// pseudo-terminal.
 
 #include "PtyRun.h"
 #include "TestPaths.h"
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -25,6 +27,7 @@ constexpr std::string_view Left = "\x1B[D";
 constexpr std::string_view Tab = "\t";
 constexpr std::string_view CtrlC = "\x03";
 constexpr std::string_view CtrlD = "\x04";
+constexpr std::string_view CtrlZ = "\x1A";
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -52,6 +55,12 @@ protected:
     fs::path HistoryFile() const { return m_dir / "state" / "calcorella" / "history"; }
     fs::path ErrorFile() const { return m_dir / "stderr"; }
     std::string Errors() const { return ReadFile(ErrorFile()); }
+
+    PtyCommand JobCommand() const {
+        PtyCommand command = Command();
+        command.jobControl = true;
+        return command;
+    }
 
     PtyCommand Command(std::vector<std::string> args = {}) const {
         PtyCommand command;
@@ -192,6 +201,75 @@ TEST_F(CliInteractiveTest, HistoryKeepsNeitherEmptyLinesNorRepeats) {
     EXPECT_EQ(ReadFile(HistoryFile()), "6*7\n2+\n1\n");
 }
 
+// After Ctrl+Z and fg the prompt and the line come back, and so does line editing: the arrow
+// moves the caret instead of being echoed.
+TEST_F(CliInteractiveTest, CtrlZAndFgGiveTheLineBack) {
+    PtyRun run(JobCommand());
+    EnterLine(run, "x=7", "= 7");
+    ASSERT_TRUE(run.Expect("? "));
+    run.Type("1+x");
+    ASSERT_TRUE(run.Expect("1+x"));
+    run.Type(CtrlZ);
+    ASSERT_TRUE(run.Expect("[stopped]")) << run.Screen();
+    ASSERT_TRUE(run.Expect("? 1+x")) << run.Screen();
+    run.Type(std::string(Left) + std::string(Left) + "2");
+    ASSERT_TRUE(run.Expect("2+x")) << run.Screen();
+    run.Type(Enter);
+    ASSERT_TRUE(run.Expect("= 19")) << run.Screen();
+    EXPECT_EQ(End(run), 0);
+    EXPECT_TRUE(run.Expect("[line mode]")) << run.Screen();
+}
+
+// SIGHUP (a shell passes it on when its terminal closes) and SIGTERM end the session as Ctrl+D
+// does, the terminal back in line mode and the lines kept, and then by the same signal.
+class CliEndingSignalTest : public CliInteractiveTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CliEndingSignalTest, KeepsTheLinesAndEndsByTheSignal) {
+    PtyRun run(JobCommand());
+    EnterLine(run, "6*7", "= 42");
+    ASSERT_TRUE(run.Expect("? "));
+    run.Type("1+");
+    ASSERT_TRUE(run.Expect("1+"));
+    run.SignalProgram(GetParam());
+    ASSERT_TRUE(run.Expect("[line mode]")) << run.Screen();
+    EXPECT_EQ(run.Finish(), 128 + GetParam());
+    EXPECT_EQ(ReadFile(HistoryFile()), "6*7\n");
+    EXPECT_EQ(Errors(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, CliEndingSignalTest, ::testing::Values(SIGHUP, SIGTERM));
+
+// The terminal itself closing: the program leads its session, so the hangup comes to it.
+TEST_F(CliInteractiveTest, ClosedTerminalKeepsTheLines) {
+    PtyRun run(Command());
+    EnterLine(run, "6*7", "= 42");
+    ASSERT_TRUE(run.Expect("? "));
+    run.Hangup();
+    EXPECT_EQ(run.Finish(), 128 + SIGHUP);
+    EXPECT_EQ(ReadFile(HistoryFile()), "6*7\n");
+    EXPECT_EQ(Errors(), "");
+}
+
+// A line that is not UTF-8 (typed at a terminal in a legacy encoding, stored by an earlier
+// version) is skipped with one warning, not the whole file, and is not written again.
+TEST_F(CliInteractiveTest, StoredLinesThatAreNotUtf8CostOnlyThemselves) {
+    fs::create_directories(HistoryFile().parent_path());
+    std::ofstream(HistoryFile(), std::ios::binary) << "1+\xFF\xFE\n6*7\n";
+    {
+        PtyRun run(Command());
+        EnterLine(run, std::string(Up), "= 42");
+        EnterLine(run, "5", "= 5");
+        EXPECT_EQ(End(run), 0);
+    }
+    EXPECT_EQ(ReadFile(HistoryFile()), "6*7\n5\n");
+    const std::string errors = Errors();
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    PtyRun again(Command());
+    EnterLine(again, std::string(Up) + std::string(Up), "= 42");
+    EXPECT_EQ(End(again), 0);
+    EXPECT_EQ(Errors(), "");
+}
+
 // A history file that cannot be used: the session works as without one, the file stays as it
 // was, and standard error has one warning.
 struct UnusableHistoryCase {
@@ -254,8 +332,6 @@ INSTANTIATE_TEST_SUITE_P(
                                 WriteBytes(p, "6*7\n");
                                 fs::permissions(p, fs::perms::owner_read | fs::perms::group_read);
                             }},
-        UnusableHistoryCase{"InvalidUtf8",
-                            [](const fs::path& p) { WriteBytes(p, "1+\xFF\xFE\n"); }},
         UnusableHistoryCase{"NulBytes",
                             [](const fs::path& p) { WriteBytes(p, std::string("1\0\0\n", 4)); }},
         UnusableHistoryCase{"Folder", [](const fs::path& p) { fs::create_directory(p); }},

@@ -2,11 +2,17 @@
 #include "terminal/HistoryFile.h"
 
 #include "TestPaths.h"
+#include "terminal/FileLock.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <mutex>
 #include <ostream>
+#include <set>
+#include <sys/stat.h>
 #include <thread>
 
 namespace calcorella {
@@ -97,6 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
         SessionCase{"BlankTypedLinesNotKept", "a\n", {"", " ", "\t", "b"}, {"a"}, "a\nb\n"},
         SessionCase{"RepeatsNotKept", "a\n", {"a", "b", "b", "a"}, {"a"}, "a\nb\na\n"},
         SessionCase{"TooLongNotKept", "", {std::string(HistoryLineLimit + 1, '1'), "2"}, {}, "2\n"},
+        // A terminal in a legacy encoding sends "café" as "caf\xE9".
+        SessionCase{"NotUtf8NotKept", "", {"caf\xE9", "\xFF", "2"}, {}, "2\n"},
+        SessionCase{"NulNotKept", "", {std::string("1\0", 2), "2"}, {}, "2\n"},
         SessionCase{"LongestKept",
                     "",
                     {std::string(HistoryLineLimit, '1')},
@@ -129,7 +138,8 @@ TEST_F(HistoryFileTest, AnotherSessionsLinesAreKept) {
 }
 
 // Sessions ending at the same moment: whatever the order, the file is always whole lines of
-// what they typed, and no temporary file stays behind.
+// what they typed, every session's line among them, and no temporary file stays behind. (The
+// long wait keeps a busy machine from making a session pass the lock by.)
 TEST_F(HistoryFileTest, SessionsEndingTogetherLeaveAWholeFile) {
     constexpr int Sessions = 8;
     constexpr int Rounds = 25;
@@ -137,7 +147,7 @@ TEST_F(HistoryFileTest, SessionsEndingTogetherLeaveAWholeFile) {
     for (int s = 0; s < Sessions; ++s) {
         threads.emplace_back([this, s] {
             for (int r = 0; r < Rounds; ++r) {
-                HistoryFile history(Path());
+                HistoryFile history(Path(), std::chrono::seconds(60));
                 history.Load();
                 history.Add("s" + std::to_string(s) + "r" + std::to_string(r));
                 history.Save();
@@ -150,12 +160,116 @@ TEST_F(HistoryFileTest, SessionsEndingTogetherLeaveAWholeFile) {
     ASSERT_FALSE(text.empty());
     EXPECT_EQ(text.back(), '\n');
     HistoryFile check(Path());
-    for (const std::string& line : check.Load()) {
+    const std::vector<std::string> loaded = check.Load();
+    EXPECT_EQ(std::set<std::string>(loaded.begin(), loaded.end()).size(),
+              static_cast<std::size_t>(Sessions * Rounds));
+    for (const std::string& line : loaded) {
         EXPECT_EQ(line.front(), 's') << line;
         EXPECT_NE(line.find('r'), std::string::npos) << line;
     }
     EXPECT_EQ(check.TakeWarning(), std::nullopt);
-    EXPECT_EQ(std::distance(fs::directory_iterator(Path().parent_path()), {}), 1);
+    std::set<std::string> names;
+    for (const fs::path& entry : fs::directory_iterator(Path().parent_path()))
+        names.insert(entry.filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"history", "history.lock"}));
+}
+
+// The first session is held between reading the file and replacing it until the second has
+// saved, or for a while if the second waits for it. Without turns the second's lines are lost.
+TEST_F(HistoryFileTest, SessionsSavingTogetherKeepBothSessionsLines) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool firstInside = false;
+    bool secondDone = false;
+    HistoryFile first(Path());
+    first.Load();
+    first.Add("first");
+    first.SetBeforeReplace([&] {
+        std::unique_lock hold(mutex);
+        firstInside = true;
+        changed.notify_all();
+        changed.wait_for(hold, std::chrono::milliseconds(300), [&] { return secondDone; });
+    });
+    std::thread firstSaving([&] { first.Save(); });
+    HistoryFile second(Path());
+    second.Load();
+    second.Add("second");
+    {
+        std::unique_lock hold(mutex);
+        changed.wait(hold, [&] { return firstInside; });
+    }
+    second.Save();
+    {
+        const std::lock_guard hold(mutex);
+        secondDone = true;
+    }
+    changed.notify_all();
+    firstSaving.join();
+    EXPECT_EQ(ReadFile(Path()), "first\nsecond\n");
+    EXPECT_EQ(first.TakeWarning(), std::nullopt);
+    EXPECT_EQ(second.TakeWarning(), std::nullopt);
+}
+
+// A session that holds the lock and never lets go (stopped while saving) keeps no other from
+// saving its lines.
+TEST_F(HistoryFileTest, ALockHeldTooLongIsPassedBy) {
+    fs::create_directories(Path().parent_path());
+    const FileLock stuck(Path().string() + ".lock", std::chrono::milliseconds(0));
+    ASSERT_TRUE(stuck.Held());
+    HistoryFile history(Path(), std::chrono::milliseconds(50));
+    history.Load();
+    history.Add("1");
+    history.Save();
+    EXPECT_EQ(ReadFile(Path()), "1\n");
+    EXPECT_EQ(history.TakeWarning(), std::nullopt);
+}
+
+// Nothing at the lock file's name is waited on or replaced: the lines are saved without a turn.
+TEST_F(HistoryFileTest, ALockFileThatIsNoFileIsPassedBy) {
+    fs::create_directories(Path().parent_path());
+    const fs::path lock = Path().string() + ".lock";
+    ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0);
+    EXPECT_EQ(Session({"1"}), std::vector<std::string>{});
+    EXPECT_EQ(ReadFile(Path()), "1\n");
+    EXPECT_EQ(fs::status(lock).type(), fs::file_type::fifo);
+}
+
+// A line an earlier version stored as typed costs only itself: the others are recalled, the
+// session's lines are kept, and the bad lines are not written again.
+TEST_F(HistoryFileTest, SkipsLinesThatAreNotText) {
+    fs::create_directories(Path().parent_path());
+    WriteFile(Path(), "a\ncaf\xE9\n" + std::string(HistoryLineLimit + 1, '1') + "\nb\n");
+    HistoryFile history(Path());
+    EXPECT_EQ(history.Load(), (std::vector<std::string>{"a", "b"}));
+    history.Add("c");
+    history.Save();
+    EXPECT_EQ(ReadFile(Path()), "a\nb\nc\n");
+    const std::optional<std::string> warning = history.TakeWarning();
+    ASSERT_NE(warning, std::nullopt);
+    EXPECT_NE(warning->find("2 line(s)"), std::string::npos) << *warning;
+    EXPECT_EQ(Session({"d"}), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(m_warning, std::nullopt);
+}
+
+// The file replaced keeps its mode, also at the end of a link; a new one is the user's alone.
+TEST_F(HistoryFileTest, KeepsTheModeOfTheFileItReplaces) {
+    constexpr fs::perms Shared = fs::perms::owner_read | fs::perms::owner_write |
+                                 fs::perms::group_read | fs::perms::others_read;
+    constexpr fs::perms Private = fs::perms::owner_read | fs::perms::owner_write;
+    const fs::path real = m_dir / "kept-elsewhere";
+    WriteFile(real, "a\n");
+    fs::permissions(real, Shared);
+    fs::create_directories(Path().parent_path());
+    fs::create_symlink(real, Path());
+    Session({"b"});
+    EXPECT_EQ(fs::status(real).permissions(), Shared);
+    fs::remove(Path());
+    Session({"c"});
+    EXPECT_EQ(fs::status(Path()).permissions(), Private);
+    fs::permissions(Path(), Shared);
+    Session({"d"});
+    EXPECT_EQ(fs::status(Path()).permissions(), Shared);
+    EXPECT_EQ(ReadFile(Path()), "c\nd\n");
 }
 
 TEST_F(HistoryFileTest, FollowsALinkToARegularFile) {
@@ -171,7 +285,8 @@ TEST_F(HistoryFileTest, FollowsALinkToARegularFile) {
 
 TEST_F(HistoryFileTest, WarnsOnceOnly) {
     fs::create_directories(Path().parent_path());
-    WriteFile(Path(), "\xFF\n");
+    const std::string binary("1\0\n", 3);
+    WriteFile(Path(), binary);
     HistoryFile history(Path());
     EXPECT_TRUE(history.Load().empty());
     history.Add("1");
@@ -179,7 +294,7 @@ TEST_F(HistoryFileTest, WarnsOnceOnly) {
     EXPECT_NE(history.TakeWarning(), std::nullopt);
     history.Save();
     EXPECT_EQ(history.TakeWarning(), std::nullopt);
-    EXPECT_EQ(ReadFile(Path()), "\xFF\n");
+    EXPECT_EQ(ReadFile(Path()), binary);
 }
 
 TEST_F(HistoryFileTest, NoHomeMeansNoFile) {

@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
+#include <string_view>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace ptytest {
@@ -18,6 +20,57 @@ namespace {
 
 // Only a guard against a hung program; no test depends on how fast anything is.
 constexpr int SilenceLimitMs = 20000;
+
+constexpr int ShellFailed = 125;
+
+[[noreturn]] void RunProgram(const PtyCommand& command) {
+    std::vector<char*> argv{const_cast<char*>(CALCORELLA_CLI_PATH)};
+    for (const std::string& arg : command.args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+}
+
+void Say(std::string_view text) {
+    if (write(STDOUT_FILENO, text.data(), text.size()) < 0) _exit(ShellFailed);
+}
+
+bool InLineMode() {
+    termios modes{};
+    return tcgetattr(STDIN_FILENO, &modes) == 0 && (modes.c_lflag & ICANON) != 0 &&
+           (modes.c_lflag & ECHO) != 0;
+}
+
+// What a shell with job control does around one foreground job.
+[[noreturn]] void RunShell(const PtyCommand& command) {
+    termios shellModes{};
+    if (tcgetattr(STDIN_FILENO, &shellModes) != 0) _exit(ShellFailed);
+    signal(SIGTTOU, SIG_IGN); // the shell takes the terminal back from the background
+    const pid_t job = fork();
+    if (job < 0) _exit(ShellFailed);
+    if (job == 0) {
+        setpgid(0, 0);
+        tcsetpgrp(STDIN_FILENO, getpid());
+        signal(SIGTTOU, SIG_DFL);
+        RunProgram(command);
+    }
+    setpgid(job, job);
+    tcsetpgrp(STDIN_FILENO, job);
+    for (;;) {
+        int status = 0;
+        if (waitpid(job, &status, WUNTRACED) != job) _exit(ShellFailed);
+        if (WIFSTOPPED(status)) {
+            tcsetpgrp(STDIN_FILENO, getpgrp());
+            tcsetattr(STDIN_FILENO, TCSADRAIN, &shellModes);
+            Say("\r\n[stopped]\r\n");
+            tcsetpgrp(STDIN_FILENO, job);
+            kill(-job, SIGCONT);
+            continue;
+        }
+        Say(InLineMode() ? "[line mode]\r\n" : "[raw mode]\r\n");
+        _exit(WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status));
+    }
+}
 
 [[noreturn]] void RunChild(const PtyCommand& command) {
     for (const std::string& name : command.unset) unsetenv(name.c_str());
@@ -28,11 +81,8 @@ constexpr int SilenceLimitMs = 20000;
     }
     const int error = open(command.errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (error < 0 || dup2(error, STDERR_FILENO) < 0) _exit(126);
-    std::vector<char*> argv{const_cast<char*>(CALCORELLA_CLI_PATH)};
-    for (const std::string& arg : command.args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
+    if (command.jobControl) RunShell(command);
+    RunProgram(command);
 }
 
 // A machine without pseudo-terminals (a chroot without /dev/pts) cannot run these tests at all;
@@ -58,6 +108,10 @@ PtyRun::PtyRun(const PtyCommand& command) {
 }
 
 PtyRun::~PtyRun() {
+    if (m_master >= 0) {
+        const pid_t foreground = tcgetpgrp(m_master);
+        if (foreground > 0) kill(-foreground, SIGKILL);
+    }
     if (m_pid > 0) {
         kill(m_pid, SIGKILL);
         waitpid(m_pid, nullptr, 0);
@@ -72,6 +126,16 @@ void PtyRun::Type(std::string_view keys) {
         if (n <= 0) return;
         keys.remove_prefix(static_cast<std::size_t>(n));
     }
+}
+
+void PtyRun::SignalProgram(int signal) {
+    const pid_t foreground = m_master >= 0 ? tcgetpgrp(m_master) : -1;
+    if (foreground > 0) kill(-foreground, signal);
+}
+
+void PtyRun::Hangup() {
+    if (m_master >= 0) close(m_master);
+    m_master = -1;
 }
 
 bool PtyRun::ReadMore() {
@@ -101,11 +165,12 @@ bool PtyRun::Expect(std::string_view text) {
 int PtyRun::Finish() {
     while (ReadMore()) {
     }
-    if (m_pid <= 0 || !m_closed) return -1;
+    if (m_pid <= 0 || (m_master >= 0 && !m_closed)) return -1;
     int status = 0;
     const pid_t done = waitpid(m_pid, &status, 0);
     m_pid = -1;
-    return done > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (done <= 0) return -1;
+    return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
 }
 
 } // namespace ptytest

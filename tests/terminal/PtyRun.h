@@ -18,6 +18,12 @@ struct PtyCommand {
     std::vector<std::string> unset;                               // removed from the test's
     std::string errorFile; // standard error goes here, apart from the screen
     std::string inputFile; // standard input from this file instead of the terminal, if set
+    // A small shell between, as a shell with job control: the program runs as a job in the
+    // foreground. When the job stops, the shell puts the terminal back in its own modes, writes
+    // "[stopped]" and continues the job in the foreground (fg). When the job ends, it writes
+    // "[line mode]" if the terminal is back in line mode with echo, else "[raw mode]", and
+    // exits with the job's status.
+    bool jobControl = false;
 };
 
 class PtyRun {
@@ -31,7 +37,12 @@ public:
     // Reads until text shows after everything earlier calls consumed, and consumes it. False
     // when the program ends first or stays silent for a long time (a hang).
     bool Expect(std::string_view text);
-    // Reads to the end of the program's output; its exit status, or -1 if it did not exit.
+    // Sends the signal to the terminal's foreground process group: the program, also as a job.
+    void SignalProgram(int signal);
+    // Closes the terminal, as when its window is closed.
+    void Hangup();
+    // Reads to the end of the program's output; its exit status, 128 + N when signal N ended
+    // it (as a shell says), or -1 if it did not end.
     int Finish();
     // Everything the screen received so far.
     const std::string& Screen() const { return m_screen; }
