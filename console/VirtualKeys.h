@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The console's key handling speaks in Windows virtual-key codes, so that its key tables read
-// as they were designed. Qt key events are mapped onto them once, where they enter the console.
+// The console's key handling speaks in Windows virtual-key codes, the codes its key tables are
+// written in. Qt key events are mapped onto them once, where they enter the console.
 
 class QKeyEvent;
 

@@ -34,8 +34,9 @@ QString buildDateText() {
     return QStringLiteral("Date of build: ") + buildDate().toString(Qt::ISODate);
 }
 
-constexpr int DesignDotsPerInch = 96;
-constexpr int DesignFontPixels = 16;
+// The box's sizes are given in pixels at 96 dots per inch and scaled to the screen's density.
+constexpr int BaseDotsPerInch = 96;
+constexpr int BaseFontPixels = 16;
 constexpr int DefaultIconSize = 32;
 
 } // namespace
@@ -70,12 +71,12 @@ AboutBox::AboutBox(const QString& webAddress, qreal dotsPerInch, QWidget* parent
         move(shown->availableGeometry().center() - rect().center());
 }
 
-int AboutBox::scaled(int designPixels) const {
-    return qRound(designPixels * m_dotsPerInch / DesignDotsPerInch);
+int AboutBox::scaled(int basePixels) const {
+    return qRound(basePixels * m_dotsPerInch / BaseDotsPerInch);
 }
 
 int AboutBox::iconX() const {
-    return qRound(m_dotsPerInch) * 16 / DesignDotsPerInch;
+    return qRound(m_dotsPerInch) * 16 / BaseDotsPerInch;
 }
 
 int AboutBox::iconSize() const {
@@ -99,7 +100,7 @@ void AboutBox::layOut() {
 
     QFont font;
     font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(scaled(DesignFontPixels));
+    font.setPixelSize(scaled(BaseFontPixels));
     setFont(font);
     for (QLabel* label : {titleLabel, linkLabel, dateLabel}) label->adjustSize();
 

@@ -57,7 +57,7 @@ private:
     void keepTitleEmpty();
     void activationChanged();
     bool linkEvent(QEvent* event);
-    int scaled(int designPixels) const;
+    int scaled(int basePixels) const;
 
     QString m_webAddress;
     qreal m_dotsPerInch;
