@@ -3,6 +3,7 @@
 
 #include "console/ConsoleAccessible.h"
 #include "console/ConsoleLines.h"
+#include "console/InputMethodRange.h"
 #include "console/InsertedText.h"
 #include "console/VirtualKeys.h"
 
@@ -182,18 +183,6 @@ void ConsoleEdit::insertFromMimeData(const QMimeData* source) {
     QPlainTextEdit::insertFromMimeData(&line);
 }
 
-// An input method's event that brings text first removes the selection, then replaces the
-// characters its replacement range gives, counted from the caret left there.
-bool ConsoleEdit::commitMayEdit(const QInputMethodEvent& event) const {
-    const QTextCursor cursor = textCursor();
-    const int from = cursor.selectionStart();
-    const int to = cursor.selectionEnd();
-    const int at = from + event.replacementStart();
-    const int end = at + event.replacementLength();
-    const int endBefore = end > from ? end + (to - from) : end;
-    return m_gate.allows(std::min(at, from), std::max(endBefore, to));
-}
-
 // Composition shown where nothing can be written would only be lost: it is taken away, and the
 // input method starts again.
 void ConsoleEdit::dropPreedit() {
@@ -210,16 +199,13 @@ void ConsoleEdit::dropPreedit() {
 void ConsoleEdit::inputMethodEvent(QInputMethodEvent* event) {
     const QTextLayout* layout = textCursor().block().layout();
     const QString shown = layout ? layout->preeditAreaText() : QString();
-    const bool bringsText = !event->commitString().isEmpty() || event->replacementLength() > 0 ||
-                            event->preeditString() != shown;
-    if (!bringsText) return QPlainTextEdit::inputMethodEvent(event);
+    if (!calcorella::inputMethodEdits(*event, shown))
+        return QPlainTextEdit::inputMethodEvent(event);
     event->accept();
-    if (!commitMayEdit(*event)) return dropPreedit();
-    const QTextCursor cursor = textCursor();
-    const int replaced =
-        cursor.selectionEnd() - cursor.selectionStart() + event->replacementLength();
+    const calcorella::TextRange range = calcorella::inputMethodRange(textCursor(), *event, shown);
+    if (!m_gate.allows(range.from, range.to)) return dropPreedit();
     QInputMethodEvent typed(event->preeditString(), event->attributes());
-    typed.setCommitString(admitted(event->commitString(), replaced, true),
+    typed.setCommitString(admitted(event->commitString(), range.to - range.from, true),
                           event->replacementStart(), event->replacementLength());
     QPlainTextEdit::inputMethodEvent(&typed);
 }

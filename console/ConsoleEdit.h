@@ -69,7 +69,6 @@ protected:
 private:
     QKeyEvent controlKeyEvent(const QKeyEvent& event, int key);
     bool keyMayEdit(int key) const;
-    bool commitMayEdit(const QInputMethodEvent& event) const;
     void dropPreedit();
     // text as the input takes it in place of replaced characters; typed text gets the typed
     // digits.

@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
+#include <algorithm>
 
 using namespace calcorella;
 
@@ -22,6 +23,16 @@ namespace {
 
 // The console's area below the menu bar, status bar included.
 constexpr QSize ClientSize(624, 502);
+
+// Where the frame's corner goes: as given, but inside the available area, as far as the frame
+// fits there. The frame is not known before the window manager framed the window, so the
+// caller guesses it.
+QPoint frameCorner(const QRect& frame, const QRect& available) {
+    const QPoint last(std::max(available.left(), available.right() + 1 - frame.width()),
+                      std::max(available.top(), available.bottom() + 1 - frame.height()));
+    return {std::clamp(frame.x(), available.left(), last.x()),
+            std::clamp(frame.y(), available.top(), last.y())};
+}
 
 } // namespace
 
@@ -38,11 +49,15 @@ MainWindow::MainWindow(QWidget* parent)
     placeWindow();
 }
 
-// The window opens centred on its screen.
+// The window opens centred on its screen. A window too large for its screen (a high density, a
+// small screen) still starts with its title bar inside the available area.
 void MainWindow::placeWindow() {
     const QSize size(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height());
-    setGeometry(
-        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, screen()->availableGeometry()));
+    const QRect available = screen()->availableGeometry();
+    const QRect centred = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, available);
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    resize(size);
+    move(frameCorner(centred.adjusted(0, -titleBar, 0, 0), available));
 }
 
 void MainWindow::setUpWindow() {

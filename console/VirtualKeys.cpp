@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "console/VirtualKeys.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformintegration.h>
 
 namespace calcorella::vk {
 
@@ -46,30 +47,47 @@ int mainKey(int qtKey) {
     }
 }
 
-// The digit key of the main row whatever character Shift or the layout puts on it, so that
-// Ctrl+Shift+2 is the 2 key still: X11 and Wayland number the row's keys 10 to 19 (1 to 9, then
-// 0), Windows gives the digit's virtual-key code itself.
-int digitRowKey(const QKeyEvent& event) {
-    const QString platform = QGuiApplication::platformName();
-    if (platform == u"xcb" || platform.startsWith(u"wayland")) {
-        const quint32 code = event.nativeScanCode();
-        if (code >= 10 && code <= 19) return Digit0 + static_cast<int>(code - 9) % 10;
-    } else if (platform == u"windows") {
-        const quint32 code = event.nativeVirtualKey();
-        if (code >= quint32(Digit0) && code < quint32(Digit0 + 10)) return static_cast<int>(code);
+// Qt names every key that types no character above the Unicode range.
+bool isPrintable(int qtKey) {
+    return qtKey > Qt::Key_Space && qtKey < Qt::Key_Escape;
+}
+
+// The key as Qt names it, or as its text does where Qt has no name for it.
+int ownKey(const QKeyEvent& event) {
+    const int key = event.key();
+    if ((key == 0 || key == Qt::Key_unknown) && event.text().size() == 1)
+        return event.text().at(0).toUpper().unicode();
+    return key;
+}
+
+// The printable key's meaning without Shift, as the keymap (or on Windows the virtual key) of
+// the platform gives it: Shift+2 is still the 2 key, whatever Shift or the layout put on it.
+// Nothing where the platform knows no such key.
+int unshiftedKey(const QKeyEvent& event) {
+    const QList<int> keys = QGuiApplicationPrivate::platformIntegration()->possibleKeys(&event);
+    if (keys.isEmpty()) return None;
+    const int key = QKeyCombination::fromCombined(keys.first()).key();
+    return isPrintable(key) ? key : None;
+}
+
+// Keys that type characters are judged by their meaning, never by the number a keyboard or a
+// platform gives their place: a virtual keyboard numbers its keys in the order it needs them.
+// With Shift the symbol table means the key under it, as the virtual-key codes do.
+int printableKey(const QKeyEvent& event, int key) {
+    if (event.modifiers() & Qt::ShiftModifier) {
+        if (const int code = mainKey(unshiftedKey(event)); code != Other) return code;
     }
-    return None;
+    return mainKey(key);
 }
 
 } // namespace
 
 int fromKeyEvent(const QKeyEvent& event) {
-    const int qtKey = event.key();
     if (event.modifiers() & Qt::KeypadModifier) {
-        if (const int code = keypadKey(qtKey); code != None) return code;
+        if (const int code = keypadKey(event.key()); code != None) return code;
     }
-    if (const int code = digitRowKey(event); code != None) return code;
-    return mainKey(qtKey);
+    const int key = ownKey(event);
+    return isPrintable(key) ? printableKey(event, key) : mainKey(key);
 }
 
 } // namespace calcorella::vk

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The console's key handling speaks in Windows virtual-key codes, so that its key tables read
-// as they were designed. Qt key events are mapped onto them once, where they enter the console.
+// The console's key handling speaks in Windows virtual-key codes, the codes its key tables are
+// written in. Qt key events are mapped onto them once, where they enter the console.
 
 class QKeyEvent;
 
@@ -33,7 +33,9 @@ inline constexpr int OemSlash = 191;
 inline constexpr int OemQuote = 222;
 inline constexpr int Other = 255; // every key the console treats alike
 
-// The virtual-key code of a Qt key event, as the US keyboard layout names the keys.
+// The virtual-key code of a Qt key event, as the US keyboard layout names the keys. The key's
+// meaning decides (Qt's key, text and modifiers), never the native number of its place, which
+// differs between keyboards, virtual keyboards and platforms.
 int fromKeyEvent(const QKeyEvent& event);
 
 } // namespace calcorella::vk

@@ -3,6 +3,7 @@
 
 #include "dialogs/EmptyTitle.h"
 #include "dialogs/ShellOpen.h"
+#include "dialogs/SystemMove.h"
 #include "identity/Identity.h"
 
 #include <QDate>
@@ -33,8 +34,9 @@ QString buildDateText() {
     return QStringLiteral("Date of build: ") + buildDate().toString(Qt::ISODate);
 }
 
-constexpr int DesignDotsPerInch = 96;
-constexpr int DesignFontPixels = 16;
+// The box's sizes are given in pixels at 96 dots per inch and scaled to the screen's density.
+constexpr int BaseDotsPerInch = 96;
+constexpr int BaseFontPixels = 16;
 constexpr int DefaultIconSize = 32;
 
 } // namespace
@@ -46,6 +48,9 @@ AboutBox::AboutBox(const QString& webAddress, qreal dotsPerInch, QWidget* parent
       startMove([this] {
           QWindow* window = windowHandle();
           return window && window->startSystemMove();
+      }),
+      cancelMove([this] {
+          if (QWindow* window = windowHandle()) calcorella::cancelSystemMove(*window);
       }),
       titleLabel(new QLabel(this)), linkLabel(new QLabel(this)), dateLabel(new QLabel(this)),
       m_webAddress(webAddress), m_dotsPerInch(dotsPerInch),
@@ -66,12 +71,12 @@ AboutBox::AboutBox(const QString& webAddress, qreal dotsPerInch, QWidget* parent
         move(shown->availableGeometry().center() - rect().center());
 }
 
-int AboutBox::scaled(int designPixels) const {
-    return qRound(designPixels * m_dotsPerInch / DesignDotsPerInch);
+int AboutBox::scaled(int basePixels) const {
+    return qRound(basePixels * m_dotsPerInch / BaseDotsPerInch);
 }
 
 int AboutBox::iconX() const {
-    return qRound(m_dotsPerInch) * 16 / DesignDotsPerInch;
+    return qRound(m_dotsPerInch) * 16 / BaseDotsPerInch;
 }
 
 int AboutBox::iconSize() const {
@@ -95,7 +100,7 @@ void AboutBox::layOut() {
 
     QFont font;
     font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(scaled(DesignFontPixels));
+    font.setPixelSize(scaled(BaseFontPixels));
     setFont(font);
     for (QLabel* label : {titleLabel, linkLabel, dateLabel}) label->adjustSize();
 
@@ -141,23 +146,33 @@ void AboutBox::startMoveAt(const QMouseEvent& event) {
     m_grabOffset = event.globalPosition().toPoint() - pos();
 }
 
+// The box's own move follows the pointer only while the button is held: a move that says it is
+// up ends it, also when the release itself comes later or not at all.
 void AboutBox::mouseMoveEvent(QMouseEvent* event) {
+    const bool held = event->buttons() & Qt::LeftButton;
     if (m_move == Move::Own) {
-        move(event->globalPosition().toPoint() - m_grabOffset);
+        if (held)
+            move(event->globalPosition().toPoint() - m_grabOffset);
+        else
+            m_move = Move::None;
         return;
     }
     // The system's move is over and has not given the activation back: the box asks for it, so
     // that losing it closes the box again.
-    if (m_move == Move::System && !isActiveWindow()) {
+    if (m_move == Move::System && !held && !isActiveWindow()) {
         m_move = Move::None;
         activateWindow();
     }
 }
 
-// The system's move may begin only after the button came up here; it is over when the box is
-// active again.
+// A release that reaches the box ends its own move. It also means that the system never took
+// the pointer for its move: the button came up before the system began (a click with no time
+// between press and release), and a move begun now would follow the pointer until the next
+// click, so it is called off.
 void AboutBox::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && m_move == Move::Own) m_move = Move::None;
+    if (event->button() != Qt::LeftButton) return;
+    if (m_move == Move::System && cancelMove) cancelMove();
+    m_move = Move::None;
 }
 
 bool AboutBox::eventFilter(QObject* watched, QEvent* event) {

@@ -32,6 +32,8 @@ public:
     // Hands the window to the system's move loop and says whether the system took it;
     // replaceable so that tests can see the request.
     std::function<bool()> startMove;
+    // Calls off a move handed to the system that has not begun; replaceable for tests.
+    std::function<void()> cancelMove;
 
     QLabel* titleLabel;
     QLabel* linkLabel;
@@ -55,7 +57,7 @@ private:
     void keepTitleEmpty();
     void activationChanged();
     bool linkEvent(QEvent* event);
-    int scaled(int designPixels) const;
+    int scaled(int basePixels) const;
 
     QString m_webAddress;
     qreal m_dotsPerInch;

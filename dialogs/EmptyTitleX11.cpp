@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // On X11 the window manager shows _NET_WM_NAME, which Qt fills with the application's name
-// when the title is empty; the legacy WM_NAME is empty already.
+// when the title is empty; the legacy WM_NAME is empty already. Wayland has a file of its own.
 #include "dialogs/EmptyTitle.h"
+#include "dialogs/EmptyTitleWayland.h"
 
 #include <QGuiApplication>
 #include <QWindow>
@@ -25,6 +26,7 @@ xcb_atom_t atom(xcb_connection_t* connection, std::string_view name) {
 } // namespace
 
 void showNoTitle(QWindow& window) {
+    if (QGuiApplication::platformName().startsWith(u"wayland")) return showNoWaylandTitle(window);
     // The offscreen platform answers for X11 too, without a connection.
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;

@@ -30,15 +30,15 @@ QFont dialogFont(int pixelSize) {
     return font;
 }
 
-// The labels' designed places, in the order formatLabel, precisionLabel, digitsLabel.
-constexpr std::array<QRect, 3> LabelDesigns{QRect(36, 23, 38, 13), QRect(28, 53, 46, 13),
-                                            QRect(44, 83, 30, 13)};
+// The labels' places in the dialog, in the order formatLabel, precisionLabel, digitsLabel.
+constexpr std::array<QRect, 3> LabelPlaces{QRect(36, 23, 38, 13), QRect(28, 53, 46, 13),
+                                           QRect(44, 83, 30, 13)};
 
-// Keeps the label's right edge where it was designed, widening it to the left when the
-// fallback font needs more room than the design allowed.
-void placeRightAligned(QLabel* label, const QRect& design) {
-    const int width = std::max(design.width(), label->sizeHint().width());
-    label->setGeometry(design.right() + 1 - width, design.top(), width, design.height());
+// Keeps the label's right edge at its place, widening it to the left when the fallback font
+// needs more room than the place has.
+void placeRightAligned(QLabel* label, const QRect& place) {
+    const int width = std::max(place.width(), label->sizeHint().width());
+    label->setGeometry(place.right() + 1 - width, place.top(), width, place.height());
 }
 
 template <typename Control> Control* makeControl(QWidget* parent, const char* name) {
@@ -75,7 +75,7 @@ NumberFormatDialog::NumberFormatDialog(calcorella::DisplaySettings& settings, QW
     // Each label names its list, for screen readers too.
     for (std::size_t i = 0; i < labels().size(); ++i) {
         labels()[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        labels()[i]->setGeometry(LabelDesigns[i]);
+        labels()[i]->setGeometry(LabelPlaces[i]);
         labels()[i]->setBuddy(lists()[i]);
     }
 
@@ -156,7 +156,7 @@ void NumberFormatDialog::applyFonts() {
     setFont(dialogFont(11));
     for (QComboBox* list : {formatList, precisionList, digitsList}) list->setFont(dialogFont(13));
     for (std::size_t i = 0; i < labels().size(); ++i)
-        placeRightAligned(labels()[i], LabelDesigns[i]);
+        placeRightAligned(labels()[i], LabelPlaces[i]);
 }
 
 std::array<QLabel*, 3> NumberFormatDialog::labels() const {

@@ -3,17 +3,19 @@
 # Installs the Debian packages a step needs; quiet when all are present.
 #   scripts/deps.sh run    building and running the two programs (scripts/run.sh)
 #   scripts/deps.sh test   that, and the tests, the benchmarks and the package checks (scripts/test.sh)
-# Help > Syntax opens the help page through xdg-open (xdg-utils). For the tests:
+# libwayland-dev lets the About box empty its Wayland title, and qt6-wayland runs the window on
+# Wayland; Help > Syntax opens the help page through xdg-open (xdg-utils). For the tests:
 # fonts-dejavu-extra holds the italic faces the font dialog's tests choose; locales holds the
 # locale sources the French separator test compiles; openbox, xdotool and x11-utils serve the tests
 # under a real window manager; MinGW-w64, Wine and googletest's sources the Windows cross build;
-# the screen-reader test runs Orca with speech going nowhere, on its own session bus; the desktop,
-# AppStream and manual-page checks, the Debian packages (file, lintian) and the formatting check
-# (clang-format 14) need the rest.
+# the screen-reader test runs Orca with speech going nowhere, on its own session bus; sway,
+# xwayland, xhost (x11-xserver-utils), wtype and grim run the window's tests under a Wayland
+# compositor; the desktop, AppStream and manual-page checks, the Debian packages (file, lintian)
+# and the formatting check (clang-format 14) need the rest.
 set -euo pipefail
 run=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev libxcb1-dev
+  qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev libxcb1-dev libwayland-dev qt6-wayland
   libreadline-dev xdg-utils
 )
 test=(
@@ -22,6 +24,7 @@ test=(
   xvfb xauth fonts-dejavu-core fonts-dejavu-extra locales openbox x11-utils xdotool
   g++-mingw-w64-x86-64-posix googletest wine wine64
   orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core python3-pyatspi dbus
+  sway xwayland x11-xserver-utils wtype grim
   desktop-file-utils appstream groff-base file dpkg-dev lintian
 )
 case ${1:-} in

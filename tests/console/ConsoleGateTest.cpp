@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QRegularExpression>
 
 using namespace windowtest;
 
@@ -24,6 +25,14 @@ constexpr int AnswerLine = 7;
 void commit(MainWindow& form, const QString& text, int start = 0, int length = 0) {
     QInputMethodEvent event;
     event.setCommitString(text, start, length);
+    QApplication::sendEvent(form.console(), &event);
+}
+
+// A replacement with nothing committed, which the control applies when the event carries an
+// attribute (here the caret's).
+void erase(MainWindow& form, int start, int length) {
+    QInputMethodEvent event(QString(), {{QInputMethodEvent::Cursor, 0, 1, QVariant()}});
+    event.setCommitString(QString(), start, length);
     QApplication::sendEvent(form.console(), &event);
 }
 
@@ -66,6 +75,8 @@ private Q_SLOTS:
     void longInsertionsAreCut();
 
 private:
+    void replace(QString channel);
+
     ConfigFolder config;
     std::unique_ptr<MainWindow> form;
     int beeps = 0;
@@ -92,6 +103,22 @@ void ConsoleGateTest::inputMethodCommits_data() {
     QTest::newRow("read-only, caret in the input") << "backspace" << Answered + QStringLiteral("4");
     QTest::newRow("between Enter's key-down and key-up") << "enter down" << Answered;
     QTest::newRow("in the input") << "input" << Answered + QStringLiteral("4");
+    // A negative length replaces characters to the left of the start; a start or an end outside
+    // the text leaves the control's cursor where it was.
+    QTest::newRow("negative length over the prompt") << "X 0-2" << Answered;
+    QTest::newRow("negative length over = 3") << "X -4-4" << Answered;
+    QTest::newRow("negative length, nothing committed") << "erase 0-6" << Answered;
+    QTest::newRow("negative length in the input") << "45, X 0-1" << Answered + "4X";
+    QTest::newRow("negative length, nothing committed, in the input")
+        << "45, erase 0-1" << Answered + "4";
+    QTest::newRow("positive length, nothing committed") << "erase -4+3" << Answered;
+    QTest::newRow("start far to the left") << "X -1000+2" << Answered + "X";
+    QTest::newRow("start far to the right, length back") << "X 1000-3" << Answered;
+    QTest::newRow("length far to the left") << "erase 0-1000" << Answered;
+    QTest::newRow("length far to the right") << "45, X -1+1000" << Answered + "4X5";
+    QTest::newRow("selection in the input, negative length")
+        << "45, select, X 0-2" << Answered + "45";
+    QTest::newRow("minimum length") << "X 0-2147483647" << Answered + "X";
 }
 
 // Each starts after the answer to 1+2, the caret behind the new prompt.
@@ -133,9 +160,32 @@ void ConsoleGateTest::inputMethodCommits() {
         expected += QStringLiteral("5\n= 5\n \n? ");
     }
     if (channel == u"input") commit(*form, QStringLiteral("4"));
+    replace(channel);
     QCOMPARE(consoleText(*form), expected);
     QCOMPARE(form->controller().inputText(),
              calcorella::lastLine(*form->console()->document()).text().mid(2));
+}
+
+// "45, " types 45 first, "select, " selects its 5; then "X start±length" commits X over that
+// replacement, "erase start±length" commits nothing over it.
+void ConsoleGateTest::replace(QString channel) {
+    if (channel.startsWith(u"45, ")) {
+        type(*form, QStringLiteral("45"));
+        channel.remove(0, 4);
+    }
+    if (channel.startsWith(u"select, ")) {
+        key(*form, Qt::Key_Left, Qt::ShiftModifier);
+        channel.remove(0, 8);
+    }
+    const QStringList parts = channel.split(u' ');
+    if (parts.size() != 2 || (parts[0] != u"X" && parts[0] != u"erase")) return;
+    const qsizetype sign = parts[1].indexOf(QRegularExpression(QStringLiteral("[-+]"), {}), 1);
+    const int start = parts[1].left(sign).toInt();
+    const int length = parts[1].mid(sign).toInt();
+    if (parts[0] == u"X")
+        commit(*form, QStringLiteral("X"), start, length);
+    else
+        erase(*form, start, length);
 }
 
 void ConsoleGateTest::committedDigitsInTheNumeralStyle() {

@@ -339,9 +339,12 @@ private:
     void clipboard() { add(command(Action::Clipboard, oneOf(ClipboardTexts))); }
     void clearScreen() { add(command(Action::MenuItem, QStringLiteral("ClearScreen1"))); }
 
-    // A commit, now and then over a replacement range reaching back or forward, with a
-    // composition shown or a selection made.
+    // A commit, now and then over a replacement range reaching back or forward, to the left of
+    // its start (a negative length) or outside the text, with a composition shown or a
+    // selection made.
     void inputMethod() {
+        static const QList<int> farStarts{-100000, 100000};
+        static const QList<int> farLengths{-100000, 100000, -2147483647};
         Event event = command(Action::InputMethod, oneOf(CommitTexts));
         Composition& composition = event.composition;
         const int kind = pick(10);
@@ -351,6 +354,12 @@ private:
         } else if (kind < 4) {
             composition.replaceStart = pick(3);
             composition.replaceLength = pick(3);
+        } else if (kind < 5) {
+            composition.replaceStart = 2 - pick(5);
+            composition.replaceLength = -1 - pick(8);
+        } else if (kind < 6) {
+            composition.replaceStart = chance(50) ? oneOf(farStarts) : 0;
+            composition.replaceLength = oneOf(farLengths);
         }
         if (chance(15)) composition.preedit = QStringLiteral("^");
         if (chance(20)) {
@@ -467,7 +476,10 @@ QWidget* keyTarget(MainWindow& form) {
 
 void sendInputMethod(MainWindow& form, const Event& step) {
     const Composition& composition = step.composition;
-    QList<QInputMethodEvent::Attribute> attributes;
+    // The caret's place in the composition, as input methods send it; with it the control applies
+    // even an event that commits nothing.
+    QList<QInputMethodEvent::Attribute> attributes{
+        {QInputMethodEvent::Cursor, int(composition.preedit.size()), 1, QVariant()}};
     if (composition.selects)
         attributes.append({QInputMethodEvent::Selection, composition.selectStart,
                            composition.selectLength, QVariant()});

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 using windowtest::lastLineText;
@@ -57,6 +58,8 @@ private Q_SLOTS:
     void arrowingToTheNextMenuLeavesTheConsoleUnfocused();
     void aboutBoxTitleStaysEmpty();
     void aboutBoxMovesWhenDragged();
+    void aboutBoxClickMovesNothing();
+    void titleBarStartsOnTheScreen();
     void formatDialogIsAFixedDialogCentredEveryTime();
 
 private:
@@ -83,6 +86,17 @@ void WindowManagerTest::ctrlShiftDigitInsertsSuperscript_data() {
     QTest::newRow("Ctrl+Shift+2") << QStringLiteral("ctrl+shift+2") << QStringLiteral("\u00B2");
     QTest::newRow("Ctrl+Shift+0") << QStringLiteral("ctrl+shift+0") << QStringLiteral("\u2070");
     QTest::newRow("Ctrl+2") << QStringLiteral("ctrl+2") << QStringLiteral("\u00B2");
+    // The keymap gives the key under the shifted character, as for the digits.
+    QTest::newRow("Ctrl+Shift+minus")
+        << QStringLiteral("ctrl+shift+minus") << QStringLiteral("\u207B");
+    QTest::newRow("Ctrl+Shift+period")
+        << QStringLiteral("ctrl+shift+period") << QStringLiteral("\u0387");
+    QTest::newRow("Ctrl+Shift+semicolon")
+        << QStringLiteral("ctrl+shift+semicolon") << QStringLiteral("\u1D31");
+    QTest::newRow("Ctrl+Shift+slash")
+        << QStringLiteral("ctrl+shift+slash") << QStringLiteral("\u221A");
+    QTest::newRow("Ctrl+Shift+quote")
+        << QStringLiteral("ctrl+shift+apostrophe") << QStringLiteral("\u00B0");
 }
 
 void WindowManagerTest::ctrlShiftDigitInsertsSuperscript() {
@@ -164,6 +178,38 @@ void WindowManagerTest::aboutBoxMovesWhenDragged() {
     QVERIFY(xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"),
                      QString::number(form->winId())}));
     QTRY_VERIFY(box.isNull());
+}
+
+// A click with no time between press and release moves nothing: the box is not left following
+// the pointer, however often it is tried.
+void WindowManagerTest::aboutBoxClickMovesNothing() {
+    QPointer<AboutBox> box = showAboutBox();
+    QVERIFY(box);
+    const QPoint start = box->pos();
+    const QPoint grip = box->mapToGlobal(QPoint(box->width() - 4, 4));
+    for (int click = 1; click <= 8; ++click) {
+        QVERIFY(xdotool(at(grip) << QStringLiteral("click") << QStringLiteral("1")));
+        QVERIFY(xdotool(at(grip + QPoint(40, 30))));
+        QTest::qWait(100);
+        QVERIFY(box);
+        QCOMPARE(box->pos(), start);
+    }
+}
+
+// However large the window is for its screen, its title bar starts inside the available area
+// (run at 192 dpi on a small screen too).
+void WindowManagerTest::titleBarStartsOnTheScreen() {
+    const QRect available = form->screen()->availableGeometry();
+    QTRY_VERIFY(form->frameGeometry() != form->geometry());
+    const QRect frame = form->frameGeometry();
+    QVERIFY2(available.contains(frame.topLeft()),
+             qPrintable(QStringLiteral("frame at %1, %2 outside %3, %4 %5x%6")
+                            .arg(frame.x())
+                            .arg(frame.y())
+                            .arg(available.x())
+                            .arg(available.y())
+                            .arg(available.width())
+                            .arg(available.height())));
 }
 
 // A fixed-size dialog with no minimise or maximise, centred over the main window at every

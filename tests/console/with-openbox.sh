@@ -3,6 +3,7 @@
 # Runs a command on a private virtual screen managed by openbox, for the tests that need a real
 # window manager: window types and frames, activation, system moves, the keyboard after menus.
 #   with-openbox.sh COMMAND [ARGS...]
+# CALCORELLA_TEST_SCREEN sets the screen's size and depth (default 1280x1024x24).
 set -euo pipefail
 dir=$(mktemp -d)
 xvfb= wm=
@@ -13,7 +14,7 @@ cleanup() {
 }
 trap cleanup EXIT
 # Xvfb picks a free display itself and writes its number when it is ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "${CALCORELLA_TEST_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$dir/display" 2>/dev/null &
 xvfb=$!
 for _ in $(seq 600); do [[ -s $dir/display ]] && break; sleep 0.1; done
 [[ -s $dir/display ]] || { echo "with-openbox: Xvfb did not start" >&2; exit 1; }

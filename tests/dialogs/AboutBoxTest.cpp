@@ -11,6 +11,7 @@
 #include <QCursor>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
 
@@ -65,6 +66,8 @@ private Q_SLOTS:
     void dragOnlyWithLeftButtonOnBackground_data();
     void dragOnlyWithLeftButtonOnBackground();
     void movesItselfWhereTheSystemRefuses();
+    void moveEndsWhenTheButtonIsUp_data();
+    void moveEndsWhenTheButtonIsUp();
     void linkOpensWebAddress_data();
     void linkOpensWebAddress();
     void linkOpensFromTheKeyboard_data();
@@ -214,6 +217,62 @@ void AboutBoxTest::movesItselfWhereTheSystemRefuses() {
     const QPoint dropped = box.pos();
     QTest::mouseMove(&box, grip);
     QCOMPARE(box.pos(), dropped);
+}
+
+namespace {
+
+// The pointer as it reaches the box, in whatever order the platform delivers it.
+void sendMouse(AboutBox& box, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, box.mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(&box, &event);
+}
+
+} // namespace
+
+void AboutBoxTest::moveEndsWhenTheButtonIsUp_data() {
+    QTest::addColumn<QString>("events");
+    QTest::addColumn<bool>("systemMoves");
+    QTest::addColumn<QPoint>("moved");
+    QTest::addColumn<int>("cancels");
+    QTest::newRow("own: click") << "press release move" << false << QPoint() << 0;
+    QTest::newRow("own: button up in a move before its release")
+        << "press move release" << false << QPoint() << 0;
+    QTest::newRow("own: drag") << "press drag release move" << false << QPoint(30, 20) << 0;
+    QTest::newRow("own: drag, then the button up before its release")
+        << "press drag move release" << false << QPoint(30, 20) << 0;
+    // The release reaches the box only where the system has not taken the pointer.
+    QTest::newRow("system: click") << "press release move" << true << QPoint() << 1;
+    QTest::newRow("system: button up in a move before its release")
+        << "press move release" << true << QPoint() << 1;
+    QTest::newRow("system: no release") << "press move" << true << QPoint() << 0;
+}
+
+// "press" and "release" of the left button at the grip; "drag" moves the pointer by 30, 20
+// with the button held, "move" by 60, 40 with no button held.
+void AboutBoxTest::moveEndsWhenTheButtonIsUp() {
+    QFETCH(QString, events);
+    QFETCH(bool, systemMoves);
+    QFETCH(QPoint, moved);
+    QFETCH(int, cancels);
+    AboutBox box(webAddress, 96);
+    box.startMove = [systemMoves] { return systemMoves; };
+    int cancelled = 0;
+    box.cancelMove = [&cancelled] { ++cancelled; };
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const QPoint start = box.pos();
+    // Points on the screen, as the box's own moves shift it under the pointer.
+    const QPoint grip = box.mapToGlobal(QPoint(box.width() - 4, 4));
+    const auto at = [&box, grip](QPoint by) { return box.mapFromGlobal(grip + by); };
+    for (const QString& step : events.split(u' ')) {
+        if (step == u"press") sendMouse(box, QEvent::MouseButtonPress, at({}), Qt::LeftButton);
+        if (step == u"release") sendMouse(box, QEvent::MouseButtonRelease, at({}), {});
+        if (step == u"drag") sendMouse(box, QEvent::MouseMove, at({30, 20}), Qt::LeftButton);
+        if (step == u"move") sendMouse(box, QEvent::MouseMove, at({60, 40}), {});
+    }
+    QCOMPARE(box.pos(), start + moved);
+    QCOMPARE(cancelled, cancels);
 }
 
 void AboutBoxTest::linkOpensWebAddress_data() {

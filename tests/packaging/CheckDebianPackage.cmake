@@ -47,7 +47,7 @@ expect_field(calcorella Depends "libqt6svg6")
 string(REPLACE "." "\\." version_pattern ${debian_version})
 string(REPLACE "." "\\." upstream_pattern ${VERSION})
 expect_field(calcorella Depends "calcorella-cli \\(= ${version_pattern}\\)")
-expect_field(calcorella Recommends "^xdg-utils\n$")
+expect_field(calcorella Recommends "^xdg-utils, qt6-wayland\n$")
 
 set(doc_cli usr/share/doc/calcorella-cli)
 set(doc_window usr/share/doc/calcorella)
