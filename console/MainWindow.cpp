@@ -49,6 +49,12 @@ MainWindow::MainWindow(QWidget* parent)
     placeWindow();
 }
 
+// The console goes first: it reports to its controller, which ends with this window's members,
+// before the window's children would go.
+MainWindow::~MainWindow() {
+    delete console();
+}
+
 // The window opens centred on its screen. A window too large for its screen (a high density, a
 // small screen) still starts with its title bar inside the available area.
 void MainWindow::placeWindow() {

@@ -29,6 +29,7 @@ class MainWindow : public QMainWindow {
 
 public:
     explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     ConsoleEdit* console() const { return m_controller.console(); }
     const calcorella::ConsoleController& controller() const { return m_controller; }
