@@ -13,6 +13,11 @@ export QT_QPA_PLATFORM=offscreen
 if [[ ! -e /dev/pts/ptmx && $EUID == 0 ]]; then
   mkdir -p /dev/pts && mount -t devpts -o newinstance,ptmxmode=0666 devpts /dev/pts || true
 fi
+# The Wayland compositor of the window's tests shares its buffers and keymaps through /dev/shm,
+# which a bare chroot has as a plain folder only the superuser may write to.
+if ! mountpoint -q /dev/shm && [[ $EUID == 0 ]]; then
+  mkdir -p /dev/shm && mount -t tmpfs -o mode=1777 tmpfs /dev/shm || true
+fi
 jobs=$(nproc)
 
 cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALCORELLA_WERROR=$werror
