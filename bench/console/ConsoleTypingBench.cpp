@@ -5,6 +5,7 @@
 // behind the longest input must stay well under 50 ms: the program prints the long-to-short
 // ratios and the absolute times after the table.
 
+#include "WindowBenchSupport.h"
 #include "console/ConsoleEdit.h"
 #include "console/ConsoleGate.h"
 #include "console/MainWindow.h"
@@ -19,20 +20,10 @@
 
 namespace {
 
-constexpr int ShortHistory = 10;
-constexpr int LongHistory = 100'000;
+using namespace windowbench;
+
 constexpr int ShortInput = 10;
 constexpr int LongestInput = calcorella::MaxInsertedInput;
-
-// Lines of earlier exchanges above a fresh prompt, the caret behind it.
-void fillHistory(MainWindow& form, int lines) {
-    QString text;
-    for (int i = 0; i < lines; ++i)
-        text += i % 3 == 0 ? QStringLiteral("? %1+2\n").arg(i) : QStringLiteral("= %1\n").arg(i);
-    form.console()->setPlainText(text + QStringLiteral("? "));
-    form.console()->moveCursor(QTextCursor::End);
-    QCoreApplication::processEvents();
-}
 
 std::unique_ptr<MainWindow> openForm(int historyLines) {
     auto form = std::make_unique<MainWindow>();
@@ -40,14 +31,6 @@ std::unique_ptr<MainWindow> openForm(int historyLines) {
     if (!QTest::qWaitForWindowExposed(form.get())) qWarning("the window was not exposed");
     fillHistory(*form, historyLines);
     return form;
-}
-
-void clearInput(MainWindow& form) {
-    QTextCursor cursor = form.console()->textCursor();
-    cursor.movePosition(QTextCursor::End);
-    cursor.setPosition(form.controller().inputStart(), QTextCursor::KeepAnchor);
-    cursor.removeSelectedText();
-    form.console()->setTextCursor(cursor);
 }
 
 // One key press and release with the repaint it causes.

@@ -5,6 +5,7 @@
 // after the table. The bridge exists on a desktop platform only (xcb with an AT-SPI bus, as
 // screen-reader-bench.sh provides); on the offscreen platform the program says so and stops.
 
+#include "WindowBenchSupport.h"
 #include "console/ConsoleEdit.h"
 #include "console/MainWindow.h"
 
@@ -23,20 +24,10 @@
 
 namespace {
 
-constexpr int ShortHistory = 10;
-constexpr int LongHistory = 100'000;
+using namespace windowbench;
 
 QPlatformAccessibility* bridge() {
     return QGuiApplicationPrivate::platformIntegration()->accessibility();
-}
-
-void fillHistory(MainWindow& form, int lines) {
-    QString text;
-    for (int i = 0; i < lines; ++i)
-        text += i % 3 == 0 ? QStringLiteral("? %1+2\n").arg(i) : QStringLiteral("= %1\n").arg(i);
-    form.console()->setPlainText(text + QStringLiteral("? "));
-    form.console()->moveCursor(QTextCursor::End);
-    QCoreApplication::processEvents();
 }
 
 // A window behind a history of the benchmark's second argument, the bridge on or off as its
@@ -49,14 +40,6 @@ std::unique_ptr<MainWindow> openForm(const benchmark::State& state) {
     if (!QTest::qWaitForWindowActive(form.get())) qWarning("the window was not activated");
     fillHistory(*form, static_cast<int>(state.range(1)));
     return form;
-}
-
-void clearInput(MainWindow& form) {
-    QTextCursor cursor = form.console()->textCursor();
-    cursor.movePosition(QTextCursor::End);
-    cursor.setPosition(form.controller().inputStart(), QTextCursor::KeepAnchor);
-    cursor.removeSelectedText();
-    form.console()->setTextCursor(cursor);
 }
 
 // With a screen reader attached the bridge first offers each key to it and hands the key to the

@@ -15,6 +15,7 @@
 
 using windowtest::lastLineText;
 using windowtest::menuItem;
+using windowtest::placeText;
 using windowtest::windowMenu;
 
 namespace {
@@ -202,14 +203,7 @@ void WindowManagerTest::titleBarStartsOnTheScreen() {
     const QRect available = form->screen()->availableGeometry();
     QTRY_VERIFY(form->frameGeometry() != form->geometry());
     const QRect frame = form->frameGeometry();
-    QVERIFY2(available.contains(frame.topLeft()),
-             qPrintable(QStringLiteral("frame at %1, %2 outside %3, %4 %5x%6")
-                            .arg(frame.x())
-                            .arg(frame.y())
-                            .arg(available.x())
-                            .arg(available.y())
-                            .arg(available.width())
-                            .arg(available.height())));
+    QVERIFY2(available.contains(frame.topLeft()), qPrintable(placeText(frame, available)));
 }
 
 // A fixed-size dialog with no minimise or maximise, centred over the main window at every

@@ -23,14 +23,7 @@ void WindowPlacementTest::titleBarStartsOnTheScreen() {
     const std::unique_ptr<MainWindow> form = openMainForm();
     const QRect available = form->screen()->availableGeometry();
     const QRect frame = form->frameGeometry();
-    QVERIFY2(available.contains(frame.topLeft()),
-             qPrintable(QStringLiteral("frame at %1, %2 outside %3, %4 %5x%6")
-                            .arg(frame.x())
-                            .arg(frame.y())
-                            .arg(available.x())
-                            .arg(available.y())
-                            .arg(available.width())
-                            .arg(available.height())));
+    QVERIFY2(available.contains(frame.topLeft()), qPrintable(placeText(frame, available)));
 }
 
 QTEST_MAIN(WindowPlacementTest)

@@ -51,6 +51,17 @@ inline QMenu* windowMenu(const MainWindow& form, const char* name) {
     return menu;
 }
 
+// Where a window's frame stands against the screen's available area, for failure messages.
+inline QString placeText(const QRect& frame, const QRect& available) {
+    return QStringLiteral("frame at %1, %2 outside %3, %4 %5x%6")
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(available.x())
+        .arg(available.y())
+        .arg(available.width())
+        .arg(available.height());
+}
+
 inline QString consoleText(const MainWindow& form) {
     return form.console()->toPlainText();
 }
