@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // calcorella-cli: the calculator on standard input and output, or on its arguments.
 
+#include "app/CliMain.h"
 #include "format/LocaleSeparators.h"
 #include "identity/Identity.h"
 #include "terminal/CliOptions.h"
 #include "terminal/ExitStatus.h"
 #include "terminal/Interactive.h"
-#include "terminal/ProgramArguments.h"
 #include "terminal/StandardStreams.h"
 #include "terminal/TerminalIo.h"
 #include "terminal/TerminalSession.h"
@@ -50,8 +50,7 @@ int Explained(int status) {
 
 } // namespace
 
-int main(int argc, char** argv) {
-    const std::vector<std::string> arguments = ProgramArguments(argc, argv);
+int CliMain(const std::vector<std::string>& arguments) {
     std::vector<const char*> words;
     for (const std::string& argument : arguments) words.push_back(argument.c_str());
     const CliParseResult parsed = ParseCliOptions(words);
