@@ -46,4 +46,7 @@ if [[ ${CALCORELLA_SWAY_X11:-} == 1 ]]; then
   [[ -s $sway_runtime/display ]] || { echo "with-sway: Xwayland did not start" >&2; exit 1; }
   export DISPLAY=$(cat "$sway_runtime/display") QT_QPA_PLATFORM=xcb
 fi
+# libwayland-client is built without frame pointers: the sanitizer's fast unwinder stops inside
+# it, short of the Qt frames that the leak suppressions name.
+[[ -n ${ASAN_OPTIONS:-} ]] && export ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0
 "$@"
