@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The arguments arrive as the bytes the caller passed, UTF-8 in any sane locale.
+// The arguments are the bytes the caller passed: UTF-8 under a UTF-8 locale.
 
 #include "app/CliMain.h"
 
