@@ -155,7 +155,7 @@ TEST(CliPipe, FrenchLocaleSeparators) {
 
 TEST(CliOptions, HelpPrintsUsage) {
     const CliRun run = RunCli("--help", "1+2\n");
-    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.exitCode, 0) << "output: " << run.out << "\nerrors: " << run.err;
     EXPECT_EQ(run.out.rfind("Usage: calcorella-cli", 0), 0u) << run.out;
     EXPECT_EQ(run.err, "");
 }
@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CliBadOptionTest,
 
 TEST(CliOptions, VersionPrintsNameAndVersion) {
     const CliRun run = RunCli("--version", "1+2\n");
-    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.exitCode, 0) << "output: " << run.out << "\nerrors: " << run.err;
     EXPECT_EQ(run.out, std::string("calcorella-cli ") + calcorella::identity::Version + "\n");
     EXPECT_EQ(run.err, "");
 }
