@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "console/HeldTextEvents.h"
 
+#include "console/AccessibilityBridgeQtPrivate.h"
 #include "console/ConsoleLines.h"
 
 #include <QAccessible>
@@ -8,9 +9,6 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <algorithm>
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 namespace calcorella {
 
@@ -33,10 +31,7 @@ void filterUpdate(QAccessibleEvent* event) {
         if (!holder->passes(*event)) return;
     }
     if (QAccessible::UpdateHandler next = nextHandler()) return next(event);
-    if (const QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration()) {
-        if (QPlatformAccessibility* bridge = platform->accessibility())
-            bridge->notifyAccessibilityUpdate(event);
-    }
+    passToAccessibilityBridge(event);
 }
 
 bool isTextChange(QAccessible::Event type) {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "console/VirtualKeys.h"
 
+#include "console/KeymapQtPrivate.h"
+
 #include <QKeyEvent>
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformintegration.h>
 
 namespace calcorella::vk {
 
@@ -64,9 +64,7 @@ int ownKey(const QKeyEvent& event) {
 // the platform gives it: Shift+2 is still the 2 key, whatever Shift or the layout put on it.
 // Nothing where the platform knows no such key.
 int unshiftedKey(const QKeyEvent& event) {
-    const QList<int> keys = QGuiApplicationPrivate::platformIntegration()->possibleKeys(&event);
-    if (keys.isEmpty()) return None;
-    const int key = QKeyCombination::fromCombined(keys.first()).key();
+    const int key = unmodifiedKeyOf(event);
     return isPrintable(key) ? key : None;
 }
 

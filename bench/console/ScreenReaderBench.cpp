@@ -6,6 +6,7 @@
 // screen-reader-bench.sh provides); on the offscreen platform the program says so and stops.
 
 #include "WindowBenchSupport.h"
+#include "console/AccessibilityBridgeQtPrivate.h"
 #include "console/ConsoleEdit.h"
 #include "console/MainWindow.h"
 
@@ -18,25 +19,18 @@
 #include <benchmark/benchmark.h>
 #include <map>
 #include <memory>
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 namespace {
 
 using namespace windowbench;
 
-QPlatformAccessibility* bridge() {
-    return QGuiApplicationPrivate::platformIntegration()->accessibility();
-}
-
 // A window behind a history of the benchmark's second argument, the bridge on or off as its
 // first says.
 std::unique_ptr<MainWindow> openForm(const benchmark::State& state) {
-    bridge()->setActive(state.range(0) != 0);
+    calcorella::setAccessibilityBridgeActive(state.range(0) != 0);
     auto form = std::make_unique<MainWindow>();
     form->show();
-    QApplication::setActiveWindow(form.get());
+    form->activateWindow();
     if (!QTest::qWaitForWindowActive(form.get())) qWarning("the window was not activated");
     fillHistory(*form, static_cast<int>(state.range(1)));
     return form;
@@ -132,7 +126,7 @@ int main(int argc, char** argv) {
     const QTemporaryDir config; // the window reads no settings of the user running this
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication application(argc, argv);
-    if (!bridge()) {
+    if (!calcorella::setAccessibilityBridgeActive(false)) {
         std::printf("The %s platform has no accessibility bridge: run screen-reader-bench.sh.\n",
                     qPrintable(QGuiApplication::platformName()));
         return 0;

@@ -3,11 +3,9 @@
 // events of Enter, reported as one insertion after the key-up so that none is dropped.
 
 #include "WindowTestSupport.h"
+#include "console/AccessibilityBridgeQtPrivate.h"
 
 #include <QAccessible>
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 using namespace windowtest;
 
@@ -66,10 +64,8 @@ private Q_SLOTS:
     // The recorder is installed before any console, so that it sees only what passes them.
     void initTestCase() {
         QAccessible::installUpdateHandler(record);
-        QPlatformAccessibility* bridge =
-            QGuiApplicationPrivate::platformIntegration()->accessibility();
-        if (!bridge) QSKIP("the platform has no accessibility");
-        bridge->setActive(true);
+        if (!calcorella::setAccessibilityBridgeActive(true))
+            QSKIP("the platform has no accessibility");
     }
     void init() {
         form = openMainForm();

@@ -275,10 +275,10 @@ void ConsoleGateTest::enterReleasedInAnotherWindow() {
     other.show();
     type(*form, QStringLiteral("1+2"));
     QTest::keyPress(form->console(), Qt::Key_Return);
-    QApplication::setActiveWindow(&other);
+    activate(other);
     other.setFocus();
     QTest::keyRelease(&other, Qt::Key_Return);
-    QApplication::setActiveWindow(form.get());
+    activate(*form);
     QCOMPARE(consoleText(*form), Answered);
     enter(*form, QStringLiteral("5"));
     QCOMPARE(consoleText(*form), Answered + QStringLiteral("5\n= 5\n \n? "));

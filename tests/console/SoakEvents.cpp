@@ -506,7 +506,7 @@ void editAccessibly(MainWindow& form, const Event& step) {
 void switchFocus(MainWindow& form, bool away) {
     QWidget& window = away ? static_cast<QWidget&>(otherWindow()) : form;
     window.show();
-    QApplication::setActiveWindow(&window);
+    windowtest::activate(window);
     if (!away) form.console()->setFocus();
 }
 

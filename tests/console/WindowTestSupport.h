@@ -29,12 +29,18 @@ private:
     QTemporaryDir m_dir;
 };
 
+// Makes a shown window the active one, as a click on it would.
+inline void activate(QWidget& window) {
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        qWarning("%s did not activate", qPrintable(window.objectName()));
+}
+
 // A main window as the program shows it: visible, active, the console focused.
 inline std::unique_ptr<MainWindow> openMainForm() {
     auto form = std::make_unique<MainWindow>();
     form->show();
-    QApplication::setActiveWindow(form.get());
-    if (!QTest::qWaitForWindowActive(form.get())) qWarning("the main window did not activate");
+    activate(*form);
     return form;
 }
 

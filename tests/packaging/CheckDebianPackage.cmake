@@ -2,7 +2,8 @@
 # Builds the two Debian packages of the build into a private folder and checks their names, their
 # control fields (dependencies computed from the binaries, no Qt for the terminal program, the
 # window's dependency on it, section, description) and their files, exactly.
-#   cmake -DBUILD=dir -DWORK=dir -DCPACK=path -DVERSION=x.y.z -DAPP_ID=id -P CheckDebianPackage.cmake
+#   cmake -DBUILD=dir -DWORK=dir -DCPACK=path -DVERSION=x.y.z -DAPP_ID=id -DQT_VERSION=x.y.z
+#         -DSVG_ICON_PLUGIN=path -P CheckDebianPackage.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/BuildPackages.cmake)
 set(debian_version ${VERSION}-1)
 
@@ -42,8 +43,17 @@ if(cli STREQUAL window)
 endif()
 expect_field(calcorella-cli Depends "libreadline8")
 refuse_field(calcorella-cli Depends "[Qq][Tt]|libx|libgl")
-expect_field(calcorella Depends "libqt6widgets6 \\(>= [^)]+\\)")
-expect_field(calcorella Depends "libqt6svg6")
+# Debian 13 renamed Qt's libraries for the 64-bit time transition.
+expect_field(calcorella Depends "libqt6widgets6(t64)? \\(>= [^)]+\\)")
+# The package that holds the SVG icon plug-in here, and the very Qt build, whose private API the
+# window uses, named once.
+execute_process(COMMAND dpkg-query --search ${SVG_ICON_PLUGIN} OUTPUT_VARIABLE svg_icon_package
+                COMMAND_ERROR_IS_FATAL ANY)
+string(REGEX MATCH "^[^:]+" svg_icon_package "${svg_icon_package}")
+expect_field(calcorella Depends "(^|, )${svg_icon_package}(,|\n)")
+string(REPLACE "." "\\." qt_pattern ${QT_VERSION})
+expect_field(calcorella Depends "qt6-base(-private)?-abi \\(= ${qt_pattern}\\)")
+refuse_field(calcorella Depends "-abi .*-abi ")
 string(REPLACE "." "\\." version_pattern ${debian_version})
 string(REPLACE "." "\\." upstream_pattern ${VERSION})
 expect_field(calcorella Depends "calcorella-cli \\(= ${version_pattern}\\)")
