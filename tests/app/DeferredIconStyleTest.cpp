@@ -12,6 +12,7 @@
 #include <QStyleFactory>
 #include <QTest>
 #include <QToolButton>
+#include <cstdlib>
 
 namespace {
 
@@ -24,7 +25,36 @@ bool imagePluginLoaded() {
 }
 
 QImage image(const QIcon& icon, int size, QIcon::Mode mode = QIcon::Normal) {
-    return icon.pixmap(QSize(size, size), mode).toImage();
+    return icon.pixmap(QSize(size, size), mode).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// Where two images of one icon differ as a user would see it: in size, or in a pixel by more
+// than an eighth of a channel's range. Qt versions smooth the edges of scaled icons a little
+// differently (Qt 6.8 by up to 28 levels of alpha against Qt 6.4's exact match); a missing,
+// swapped or recoloured icon differs by far more. Empty where they look alike.
+QString difference(const QImage& shown, const QImage& expected) {
+    if (shown.size() != expected.size())
+        return QStringLiteral("size %1x%2, want %3x%4")
+            .arg(shown.width())
+            .arg(shown.height())
+            .arg(expected.width())
+            .arg(expected.height());
+    constexpr int Tolerance = 32;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb a = shown.pixel(x, y);
+            const QRgb b = expected.pixel(x, y);
+            for (const int shift : {24, 16, 8, 0}) { // alpha, red, green, blue
+                if (std::abs(int(a >> shift & 0xff) - int(b >> shift & 0xff)) > Tolerance)
+                    return QStringLiteral("pixel %1, %2 is #%3, want #%4")
+                        .arg(x)
+                        .arg(y)
+                        .arg(a, 8, 16, QLatin1Char('0'))
+                        .arg(b, 8, 16, QLatin1Char('0'));
+            }
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -89,7 +119,9 @@ void DeferredIconStyleTest::iconsAsTheBaseStyleDrawsThem() {
     QCOMPARE(shown.availableSizes(QIcon::Mode(mode)), expected.availableSizes(QIcon::Mode(mode)));
     QCOMPARE(shown.actualSize(QSize(size, size), QIcon::Mode(mode)),
              expected.actualSize(QSize(size, size), QIcon::Mode(mode)));
-    QCOMPARE(image(shown, size, QIcon::Mode(mode)), image(expected, size, QIcon::Mode(mode)));
+    QCOMPARE(
+        difference(image(shown, size, QIcon::Mode(mode)), image(expected, size, QIcon::Mode(mode))),
+        QString());
 }
 
 // A window too narrow for its menu titles shows the overflow button, with the style's icon.
@@ -106,7 +138,7 @@ void DeferredIconStyleTest::overflowButtonShowsTheIcon() {
     QTRY_VERIFY(overflow->isVisible());
     const QIcon expected = m_base->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton,
                                                 nullptr, window.menuBar());
-    QCOMPARE(image(overflow->icon(), 16), image(expected, 16));
+    QCOMPARE(difference(image(overflow->icon(), 16), image(expected, 16)), QString());
     QVERIFY(!overflow->grab().toImage().isNull());
 }
 
