@@ -9,9 +9,22 @@
 #include "format/LineSession.h"
 #include "format/Prompt.h"
 
+#include <QStringList>
 #include <string_view>
 
 namespace calcorella {
+
+namespace {
+
+// The answer or the error report as a screen reader says it: without the separator line.
+QString spokenLines(const LineResult& result) {
+    QStringList lines;
+    for (std::size_t i = 0; i + 1 < result.lines.size(); ++i)
+        lines.append(QString::fromStdU16String(result.lines[i]));
+    return lines.join(u'\n');
+}
+
+} // namespace
 
 // Only the text ends with a line break, and only until the key-up writes the prompt there.
 bool ConsoleController::promptPending() const {
@@ -42,6 +55,7 @@ bool ConsoleController::enterKeyDown() {
         for (const std::u16string& line : result.lines)
             appendLine(*m_console, QString::fromStdU16String(line));
     });
+    m_console->announceAfterEnter(spokenLines(result));
     if (result.kind == LineResult::Kind::Empty || result.kind == LineResult::Kind::TooLong)
         return false;
     m_enterPending = false;

@@ -6,6 +6,7 @@
 #include "console/InputMethodRange.h"
 #include "console/InsertedText.h"
 #include "console/VirtualKeys.h"
+#include "dialogs/Announcement.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -18,6 +19,7 @@
 #include <QTextLayout>
 #include <QWheelEvent>
 #include <algorithm>
+#include <utility>
 
 using calcorella::ConsoleEvents;
 namespace vk = calcorella::vk;
@@ -120,7 +122,7 @@ void ConsoleEdit::keyReleaseEvent(QKeyEvent* event) {
     const int key = vk::fromKeyEvent(*event);
     if (key == vk::Return) m_enterDown = false;
     m_events.keyUp(key, event->modifiers());
-    if (key == vk::Return) m_heldEvents.release();
+    if (key == vk::Return) releaseHeldEvents();
 }
 
 // An Enter released while another window has the focus never comes back as a key-up: the
@@ -130,7 +132,19 @@ void ConsoleEdit::focusOutEvent(QFocusEvent* event) {
     if (!m_enterDown) return;
     m_enterDown = false;
     m_events.keyUp(vk::Return, Qt::NoModifier);
+    releaseHeldEvents();
+}
+
+void ConsoleEdit::announceAfterEnter(const QString& lines) {
+    if (lines.isEmpty()) return;
+    if (!m_enterAnnouncement.isEmpty()) m_enterAnnouncement += u'\n';
+    m_enterAnnouncement += lines;
+}
+
+// The announcement follows the insertion, so that the screen reader says it after the echo.
+void ConsoleEdit::releaseHeldEvents() {
     m_heldEvents.release();
+    calcorella::announce(*this, std::exchange(m_enterAnnouncement, QString()));
 }
 
 void ConsoleEdit::mousePressEvent(QMouseEvent* event) {

@@ -45,6 +45,11 @@ public:
     // The program's own insertion of a symbol at the caret, on the user's command.
     bool insertSymbol(const QString& symbol);
 
+    // Lines for the screen reader to say once Enter's held text events are out: the answer or the
+    // error report. Screen readers that take the one insertion for the user's typing say nothing
+    // of it.
+    void announceAfterEnter(const QString& lines);
+
     // The system's default beep, for text cut short; replaceable so that tests can count beeps.
     std::function<void()> beep;
 
@@ -70,6 +75,7 @@ private:
     QKeyEvent controlKeyEvent(const QKeyEvent& event, int key);
     bool keyMayEdit(int key) const;
     void dropPreedit();
+    void releaseHeldEvents();
     // text as the input takes it in place of replaced characters; typed text gets the typed
     // digits.
     QString admitted(const QString& text, int replaced, bool typed);
@@ -79,6 +85,7 @@ private:
     // accessible interface, and the first interface made for a widget is the one kept.
     calcorella::ConsoleAccessibleFactory m_accessibleFactory;
     calcorella::HeldTextEvents m_heldEvents{*this};
+    QString m_enterAnnouncement;
     calcorella::TextOrderDocument m_textOrder{*this}; // before anything watches the document
     calcorella::OneLevelUndo m_undo;
     calcorella::ConsoleGate m_gate;

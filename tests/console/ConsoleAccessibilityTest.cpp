@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a screen reader learns of the console: its name, description and role, and the text
-// events of Enter, reported as one insertion after the key-up so that none is dropped.
+// What a screen reader learns of the console: its name, description and role, the text events
+// of Enter, reported as one insertion after the key-up so that none is dropped, and where Qt has
+// announcements the answer announced after them.
 
 #include "WindowTestSupport.h"
 #include "console/AccessibilityBridgeQtPrivate.h"
@@ -23,6 +24,16 @@ QList<TextEvent>& reported() {
     return events;
 }
 
+struct Announcement {
+    qsizetype after; // how many text and caret events had reached the bridge before it
+    QString message;
+};
+
+QList<Announcement>& announced() {
+    static QList<Announcement> announcements;
+    return announcements;
+}
+
 QObject*& watched() {
     static QObject* object = nullptr;
     return object;
@@ -43,6 +54,12 @@ void record(QAccessibleEvent* event) {
                            static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition(),
                            QString()});
         break;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    case QAccessible::Announcement:
+        announced().append(
+            {reported().size(), static_cast<QAccessibleAnnouncementEvent*>(event)->message()});
+        break;
+#endif
     default: break;
     }
 }
@@ -71,6 +88,7 @@ private Q_SLOTS:
         form = openMainForm();
         watched() = form->console();
         reported().clear();
+        announced().clear();
     }
     void cleanup() { form.reset(); }
 
@@ -79,6 +97,9 @@ private Q_SLOTS:
     void enterReportsOneInsertionAfterTheKeyUp_data();
     void enterReportsOneInsertionAfterTheKeyUp();
     void enterReleasedElsewhereIsReported();
+    void enterAnnouncesTheAnswerAfterTheInsertion_data();
+    void enterAnnouncesTheAnswerAfterTheInsertion();
+    void enterReleasedElsewhereAnnouncesTheAnswer();
     void statusPanelsSayWhatTheirNumbersAre();
 
 private:
@@ -146,6 +167,54 @@ void ConsoleAccessibilityTest::enterReleasedElsewhereIsReported() {
     const QList<TextEvent> changes = textChanges();
     QCOMPARE(changes.size(), 4);
     QCOMPARE(changes.last().text, QStringLiteral("\n= 3\n \n? "));
+}
+
+void ConsoleAccessibilityTest::enterAnnouncesTheAnswerAfterTheInsertion_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QStringList>("announcements");
+    QTest::newRow("value") << "2^10" << QStringList{"= 1024"};
+    QTest::newRow("values") << "1; 2*3; 2^-1" << QStringList{"= 1\n= 6\n= 0.5"};
+    QTest::newRow("error report")
+        << "1/"
+        << QStringList{
+               "! Syntax is wrong, because of ...\n! 1\u2198/\n\u2192 1 / : Wrong Place of /"};
+    QTest::newRow("empty input") << "" << QStringList{};
+}
+
+// Orca 48 takes the one insertion for the user's typing and says nothing of it.
+void ConsoleAccessibilityTest::enterAnnouncesTheAnswerAfterTheInsertion() {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    QSKIP("Qt before 6.8 has no announcements: the insertion alone carries the answer");
+#else
+    QFETCH(QString, input);
+    QFETCH(QStringList, announcements);
+    type(*form, input);
+    reported().clear();
+    QTest::keyPress(form->console(), Qt::Key_Return);
+    QVERIFY(announced().isEmpty());
+    QTest::keyRelease(form->console(), Qt::Key_Return);
+    QStringList messages;
+    for (const Announcement& announcement : announced()) {
+        messages.append(announcement.message);
+        QCOMPARE(announcement.after, reported().size());
+    }
+    QCOMPARE(messages, announcements);
+    QCOMPARE(textChanges().size(), 1);
+#endif
+}
+
+void ConsoleAccessibilityTest::enterReleasedElsewhereAnnouncesTheAnswer() {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    QSKIP("Qt before 6.8 has no announcements: the insertion alone carries the answer");
+#else
+    type(*form, QStringLiteral("1+2"));
+    QTest::keyPress(form->console(), Qt::Key_Return);
+    form->console()->clearFocus();
+    QCOMPARE(announced().size(), 1);
+    QCOMPARE(announced().first().message, QStringLiteral("= 3"));
+    QTest::keyRelease(form->console(), Qt::Key_Return);
+    QCOMPARE(announced().size(), 1);
+#endif
 }
 
 void ConsoleAccessibilityTest::statusPanelsSayWhatTheirNumbersAre() {
