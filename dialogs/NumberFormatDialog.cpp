@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/NumberFormatDialog.h"
 
+#include "dialogs/Announcement.h"
+#include "dialogs/ListValueSpeech.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
@@ -105,13 +108,13 @@ NumberFormatDialog::NumberFormatDialog(calcorella::DisplaySettings& settings, QW
     setTabOrder(cancelButton, defaultButton);
 
     connect(formatList, &QComboBox::activated, this, &NumberFormatDialog::formatChosen);
-    connect(precisionList, &QComboBox::activated, this,
-            [this] { speak(precisionList, precisionList->currentText()); });
+    connect(precisionList, &QComboBox::activated, this, [this] { speakValue(precisionList); });
     connect(digitsList, &QComboBox::activated, this, &NumberFormatDialog::digitsChosen);
     for (QComboBox* list : lists()) {
         connect(list, &QComboBox::currentIndexChanged, this, [list] {
             if (!list->hasFocus()) list->setAccessibleDescription(list->currentText());
         });
+        calcorella::sayValueChanges(*list);
         list->installEventFilter(this);
     }
     defaultButton->installEventFilter(this);
@@ -167,13 +170,17 @@ std::array<QComboBox*, 3> NumberFormatDialog::lists() const {
     return {formatList, precisionList, digitsList};
 }
 
-// Qt 6.4 raises no event that screen readers speak when a closed list's value changes, nor any
-// for what the rules change in the other lists (announcements come with Qt 6.8). Orca speaks the
-// focused control's description when it takes the focus and whenever it changes, so a list's
-// description is its value, and the control the user acted on says what followed until it loses
-// the focus.
+// A list's description is its value. Where Qt announces (from 6.8), what the rules did is
+// announced, and the focused control's description waits until it loses the focus: Orca reads
+// every change of it, and Qt reports a list's new value itself. Before, the control the user acted
+// on says its value and what followed in its description until it loses the focus.
 void NumberFormatDialog::speak(QWidget* control, const QString& note) {
+    if (calcorella::canAnnounce()) return calcorella::announce(*control, note);
     control->setAccessibleDescription(note);
+}
+
+void NumberFormatDialog::speakValue(QComboBox* list) {
+    if (!calcorella::canAnnounce()) list->setAccessibleDescription(list->currentText());
 }
 
 bool NumberFormatDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -211,7 +218,7 @@ void NumberFormatDialog::formatChosen() {
 
 void NumberFormatDialog::digitsChosen() {
     const int limit = FormatDigits.at(formatList->currentIndex());
-    if (digitsList->currentIndex() <= limit) return speak(digitsList, digitsList->currentText());
+    if (digitsList->currentIndex() <= limit) return speakValue(digitsList);
     digitsList->setCurrentIndex(limit);
     if (beep) beep();
     speak(digitsList,

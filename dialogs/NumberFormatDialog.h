@@ -49,6 +49,7 @@ private:
     std::array<QLabel*, 3> labels() const;
     std::array<QComboBox*, 3> lists() const;
     void speak(QWidget* control, const QString& note);
+    void speakValue(QComboBox* list);
     void fillLists();
     void formatChosen();
     void digitsChosen();

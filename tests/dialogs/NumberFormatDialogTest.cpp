@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The number-format dialog: its lists, the format rule, the digits limit with its beep, and what
-// Ok, Cancel, Default and the close box store. Lists are driven with the keyboard, as a user does.
+// The number-format dialog: its lists, the format rule, the digits limit with its beep, what Ok,
+// Cancel, Default and the close box store, and what a screen reader hears of the changes. Lists
+// are driven with the keyboard, as a user does.
 
 #include "dialogs/NumberFormatDialog.h"
+
+#include "console/AccessibilityBridgeQtPrivate.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -50,6 +53,49 @@ char* toString(const Positions& p) {
         QStringLiteral("{%1, %2, %3}").arg(p.format).arg(p.precision).arg(p.digits));
 }
 
+// What reaches the screen reader, recorded in place of the platform's bridge.
+struct Reported {
+    QAccessible::Event type;
+    QObject* object; // the control; for an entry of a list's popup, the popup's view
+    QString text;    // the entry's name, the new value or the announcement
+};
+
+QList<Reported>& reported() {
+    static QList<Reported> events;
+    return events;
+}
+
+void record(QAccessibleEvent* event) {
+    QAccessibleInterface* iface = event->accessibleInterface();
+    QObject* object = event->object();
+    if (!object && iface && iface->parent()) object = iface->parent()->object();
+    switch (event->type()) {
+    case QAccessible::Focus:
+        reported().append({event->type(), object, iface->text(QAccessible::Name)});
+        break;
+    case QAccessible::ValueChanged:
+        reported().append({event->type(), object,
+                           static_cast<QAccessibleValueChangeEvent*>(event)->value().toString()});
+        break;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    case QAccessible::Announcement:
+        reported().append(
+            {event->type(), object, static_cast<QAccessibleAnnouncementEvent*>(event)->message()});
+        break;
+#endif
+    default: break;
+    }
+}
+
+// The texts of the recorded events of that type for that object, in order.
+QStringList said(QAccessible::Event type, const QObject* object) {
+    QStringList texts;
+    for (const Reported& event : reported()) {
+        if (event.type == type && event.object == object) texts.append(event.text);
+    }
+    return texts;
+}
+
 // A dialog opened the way the Format command opens it, with a beep counter in place of the beep.
 struct OpenDialog {
     DisplaySettings settings;
@@ -73,6 +119,14 @@ class NumberFormatDialogTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Events reach the recorder only while the bridge is on, as when a screen reader runs.
+    void initTestCase() {
+        QAccessible::installUpdateHandler(record);
+        if (!calcorella::setAccessibilityBridgeActive(true))
+            QSKIP("the platform has no accessibility");
+    }
+    void init() { reported().clear(); }
+
     void layoutAndCaptions();
     void listContents();
     void firstOpeningShowsDefaults();
@@ -95,6 +149,12 @@ private Q_SLOTS:
     void listsAreLabelledForScreenReaders();
     void descriptionsSayTheValuesAndWhatTheRulesChanged_data();
     void descriptionsSayTheValuesAndWhatTheRulesChanged();
+    void rulesAreAnnounced_data();
+    void rulesAreAnnounced();
+    void defaultSaysTheDefaults();
+    void keyInAClosedListSaysTheNewValue_data();
+    void keyInAClosedListSaysTheNewValue();
+    void pickInTheOpenListLeavesTheFocusOnTheList();
 };
 
 void NumberFormatDialogTest::layoutAndCaptions() {
@@ -373,6 +433,9 @@ void NumberFormatDialogTest::descriptionsSayTheValuesAndWhatTheRulesChanged_data
 // Qt 6.4 has no announcement; the control the user acted on says what changed in its
 // description, and each list goes back to its bare value when it loses the focus.
 void NumberFormatDialogTest::descriptionsSayTheValuesAndWhatTheRulesChanged() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QSKIP("Qt 6.8 announces what the rules changed (rulesAreAnnounced)");
+#endif
     QFETCH(QString, list);
     QFETCH(int, picked);
     QFETCH(QString, spoken);
@@ -385,6 +448,102 @@ void NumberFormatDialogTest::descriptionsSayTheValuesAndWhatTheRulesChanged() {
     }
     open.form.okButton->setFocus();
     QCOMPARE(acted->accessibleDescription(), acted->currentText());
+}
+
+void NumberFormatDialogTest::rulesAreAnnounced_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("picked");
+    QTest::addColumn<QStringList>("announced");
+    QTest::newRow("format") << "ComboBox1" << 1 << QStringList{"Exponent; precision 15, digits 4"};
+    QTest::newRow("precision") << "ComboBox2" << 7 << QStringList{};
+    QTest::newRow("digits allowed") << "ComboBox3" << 9 << QStringList{};
+    QTest::newRow("digits put back")
+        << "ComboBox3" << 20 << QStringList{"15; Fixed shows at most 15 digits"};
+}
+
+// Orca reads every change of the focused list's description, and Qt 6.8 reports the list's new
+// value itself: the description keeps its old value until the list loses the focus.
+void NumberFormatDialogTest::rulesAreAnnounced() {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    QSKIP("Qt before 6.8 has no announcements: the descriptions say what the rules changed");
+#else
+    QFETCH(QString, list);
+    QFETCH(int, picked);
+    QFETCH(QStringList, announced);
+    OpenDialog open({2, 3, 2});
+    auto* acted = open.form.findChild<QComboBox*>(list);
+    const QString before = acted->accessibleDescription();
+    pick(acted, picked);
+    QCOMPARE(said(QAccessible::Announcement, acted), announced);
+    QCOMPARE(acted->accessibleDescription(), before);
+    for (QComboBox* other : open.form.findChildren<QComboBox*>()) {
+        if (other != acted) QCOMPARE(other->accessibleDescription(), other->currentText());
+    }
+    open.form.okButton->setFocus();
+    QCOMPARE(acted->accessibleDescription(), acted->currentText());
+#endif
+}
+
+void NumberFormatDialogTest::defaultSaysTheDefaults() {
+    OpenDialog open({1, 4, 3});
+    open.form.defaultButton->setFocus();
+    QTest::keyClick(open.form.defaultButton, Qt::Key_Space);
+    const QString defaults = QStringLiteral("Format General, precision 15, digits 22");
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QCOMPARE(said(QAccessible::Announcement, open.form.defaultButton), QStringList{defaults});
+    QCOMPARE(open.form.defaultButton->accessibleDescription(), QString());
+#else
+    QCOMPARE(open.form.defaultButton->accessibleDescription(), defaults);
+#endif
+    open.form.okButton->setFocus();
+    QCOMPARE(open.form.defaultButton->accessibleDescription(), QString());
+}
+
+void NumberFormatDialogTest::keyInAClosedListSaysTheNewValue_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("values");
+    QTest::newRow("format, Down") << "ComboBox1" << int(Qt::Key_Down) << QStringList{"Number"};
+    QTest::newRow("precision, Up") << "ComboBox2" << int(Qt::Key_Up) << QStringList{"14"};
+    QTest::newRow("digits, Down past the limit")
+        << "ComboBox3" << int(Qt::Key_Down) << QStringList{"16", "15"};
+}
+
+// Qt 6.8 reports the list's value, which Orca 48 reads; before, the list's popup reports its
+// current entry as focused, which is what Orca 43 reads.
+void NumberFormatDialogTest::keyInAClosedListSaysTheNewValue() {
+    QFETCH(QString, list);
+    QFETCH(int, key);
+    QFETCH(QStringList, values);
+    OpenDialog open({2, 15, 15});
+    auto* acted = open.form.findChild<QComboBox*>(list);
+    acted->setFocus();
+    QVERIFY(acted->hasFocus());
+    reported().clear();
+    QTest::keyClick(acted, Qt::Key(key));
+    QCOMPARE(acted->currentText(), values.last());
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QCOMPARE(said(QAccessible::ValueChanged, acted), values);
+    QCOMPARE(said(QAccessible::Focus, acted->view()), QStringList{});
+#else
+    QCOMPARE(said(QAccessible::Focus, acted->view()), values);
+#endif
+}
+
+// Taking the focus back from its popup, the list is read as it is; a focused entry after that
+// would keep the screen reader in the closed popup.
+void NumberFormatDialogTest::pickInTheOpenListLeavesTheFocusOnTheList() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QSKIP("Qt 6.8 reports a list's value itself: no entry of a closed list is focused");
+#endif
+    OpenDialog open;
+    pick(open.form.formatList, 2);
+    QCOMPARE(open.form.formatList->currentText(), QStringLiteral("Fixed"));
+    const QObject* focused = nullptr;
+    for (const Reported& event : reported()) {
+        if (event.type == QAccessible::Focus) focused = event.object;
+    }
+    QCOMPARE(focused, open.form.formatList);
 }
 
 QTEST_MAIN(NumberFormatDialogTest)
