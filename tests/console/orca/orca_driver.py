@@ -59,14 +59,17 @@ def start(args, env, **kwargs):
     return process
 
 
-def speech():
+def orca_log():
     try:
         with open(LOG, encoding="utf-8", errors="replace") as log:
-            text = log.read()
+            return log.read()
     except FileNotFoundError:
-        return []
+        return ""
+
+
+def speech():
     # An utterance may span lines; Orca indents its continuation lines in the debug file.
-    said = re.findall(r"SPEECH OUTPUT: '(.*?)'(?: ?\{|\[|\n)", text, re.S)
+    said = re.findall(r"SPEECH OUTPUT: '(.*?)'(?: ?\{|\[|\n)", orca_log(), re.S)
     return [re.sub(r"\n {18}", "\n", line) for line in said]
 
 
@@ -116,21 +119,38 @@ def menu_bar():
     return said
 
 
-def check(step, said, wanted, unwanted=()):
-    """The wanted phrases come in this order in the step's speech; no utterance is an unwanted
-    one."""
+# Orca 48 words some things otherwise than Orca 43: each tuple holds the wordings of one thing.
+CARET = ("caret", "^")
+
+
+def combo(label, value):
+    """A focused list as Orca 43 reads it ("Precision: combo box.", "15.") or as Orca 48 does
+    ("Precision: 15 combo box 15.")."""
+    return [(f"{label}: combo box", f"{label}: {value} combo box"), value]
+
+
+def check(step, said, wanted, unwanted=(), once=()):
+    """The wanted phrases (a tuple: one of its wordings) come in this order in the step's speech;
+    no utterance is an unwanted one; each phrase of once is said exactly once."""
     print(f"{step}: {said}")
     text = "\n".join(said)
     position = 0
     for phrase in wanted:
-        found = text.find(phrase, position)
-        if found < 0:
-            failures.append(f"{step}: Orca did not say {phrase!r} (in order); it said {said}")
+        wordings = phrase if isinstance(phrase, tuple) else (phrase,)
+        hits = [(text.find(w, position), w) for w in wordings if text.find(w, position) >= 0]
+        if not hits:
+            wanted_text = " or ".join(repr(w) for w in wordings)
+            failures.append(f"{step}: Orca did not say {wanted_text} (in order); it said {said}")
             return
-        position = found + len(phrase)
+        found, wording = min(hits)
+        position = found + len(wording)
     for phrase in unwanted:
         if any(utterance.strip() == phrase for utterance in said):
             failures.append(f"{step}: Orca said {phrase!r}; it said {said}")
+    for phrase in once:
+        if text.count(phrase) != 1:
+            failures.append(f"{step}: Orca said {phrase!r} {text.count(phrase)} times; it said "
+                            f"{said}")
 
 
 def accessibles():
@@ -155,6 +175,41 @@ def accessibles():
 
     walk(app)
     return found
+
+
+# Orca 48 now and then presents the Enter key only once the dialog it opened has the focus, and
+# then takes the dialog's first list for the locus of focus without reading it.
+LIST_TAKEN_UNREAD = re.compile(r"Changing locus of focus from \[dialog: [^\n]*\] to "
+                               r"\[combo box: [^\n]*\]\. Notify: False")
+
+
+def open_format_dialog():
+    """Enter on the Format item; where Orca took the first list unread, Tab and back to it, as a
+    user would to hear it."""
+    logged = len(orca_log())
+    said = keys("Return")
+    if LIST_TAKEN_UNREAD.search(orca_log()[logged:]):
+        print(f"the format dialog opened: {said}; Orca presented the Enter key after the dialog "
+              "took the focus and took its list unread, so Tab and back")
+        said += keys("Tab", "shift+Tab")
+    return said
+
+
+def qt_version():
+    """The window's Qt version as AT-SPI reports it, as (major, minor)."""
+    import pyatspi
+
+    desktop = pyatspi.Registry.getDesktop(0)
+    app = next((a for a in desktop if a and a.name == "Calcorella"), None)
+    version = app.toolkitVersion if app else ""
+    return tuple(int(part) for part in version.split(".")[:2] if part.isdigit())
+
+
+def other_orcas(ours):
+    """Orca starts once per user: the other Orca processes of this user, as pgrep lists them."""
+    listed = subprocess.run(["pgrep", "-a", "-u", str(os.getuid()), "-x", "orca"],
+                            capture_output=True, text=True).stdout.splitlines()
+    return [line for line in listed if line.split()[0] != str(ours.pid)]
 
 
 def labelled_lists_check():
@@ -214,11 +269,13 @@ def main():
     env = environment()
     start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env)
     time.sleep(1)
-    start([sys.executable, "-c", ORCA_LINE_BUFFERED, "-u", os.path.join(TMP, "orca"),
-           "--debug-file", LOG], env)
+    orca = start([sys.executable, "-c", ORCA_LINE_BUFFERED, "-u", os.path.join(TMP, "orca"),
+                  "--debug-file", LOG], env)
     settle(0, quiet=2.0, limit=30.0)
     if not speech():
-        print("screen-reader: Orca said nothing at start", file=sys.stderr)
+        others = other_orcas(orca)
+        why = f": another Orca runs for this user ({'; '.join(others)})" if others else ""
+        print(f"screen-reader: Orca said nothing at start{why}", file=sys.stderr)
         return 1
     app_env = dict(env, QT_QPA_PLATFORM="xcb")
     start([CALCORELLA], app_env)
@@ -226,26 +283,42 @@ def main():
           ["Calcorella", "Calculator console"])
     accessible_checks()
 
-    check("typing is echoed", typed("2^10"), ["2", "caret", "1", "0"])
-    check("Enter speaks the answer", keys("Return"), ["= 1024"], ["space"])
+    check("typing is echoed", typed("2^10"), ["2", CARET, "1", "0"])
+    check("Enter speaks the answer", keys("Return"), ["= 1024"], ["space"], once=["= 1024"])
     check("Up reads the line above", keys("Up"), [" "])
     check("Up again reads the answer", keys("Up"), ["= 1024"])
     keys("ctrl+End")
-    check("an error report is spoken", typed("1/") + keys("Return"), ["!", "\u2192"], ["space"])
+    check("an error report is spoken", typed("1/") + keys("Return"),
+          ["!", "Syntax is wrong", "\u2192", "Wrong Place of /"], ["space"],
+          once=["Syntax is wrong"])
     check("menus", menu_bar() + keys("Down"), ["File", "Clear Screen"])
     check("the next menu", keys("Right"), ["Undo"], ["Calculator console text."])
     check("the next menu", keys("Right"), ["Back Color"], ["Calculator console text."])
     check("format item", keys("Down", "Down", "Down"), ["Format"])
-    check("the format dialog opens", keys("Return"),
-          ["Format of Floting-Point Numbers dialog", "Format: combo box", "General"])
+    check("the format dialog opens", open_format_dialog(),
+          ["Format of Floting-Point Numbers dialog", *combo("Format", "General")])
     labelled_lists_check()
-    # Qt 6.4 gives Orca 43 nothing it speaks when a closed list's value changes: the new value
-    # is heard on the next visit.
-    keys("Down")
-    check("Tab to the precision", keys("Tab"), ["Precision: combo box", "15"])
-    check("Tab to the digits", keys("Tab"), ["Digits: combo box", "4"])
+    version = qt_version()
+    announces = version >= (6, 8)
+    qt = ".".join(map(str, version))
+    rule_said = keys("Down")
+    check("Down in the format list says the new value", rule_said, ["Exponent"])
+    if announces:
+        check("... and what the format's rule changed", rule_said, ["precision 15, digits 4"])
+    else:
+        print(f"... and what the format's rule changed: not checked, Qt {qt} has no "
+              "announcements; the list's description holds it while the list has the focus")
+    check("Tab to the precision", keys("Tab"), combo("Precision", "15"))
+    check("Up in the precision list says the new value", keys("Up"), ["14"])
+    check("Tab to the digits", keys("Tab"), combo("Digits", "4"))
+    limit_said = keys("Down")
+    check("Down past the digits limit says the value put back", limit_said, ["4"])
+    if announces:
+        check("... and why", limit_said, ["4; Exponent shows at most 4 digits"])
+    else:
+        print(f"... and why: not checked, Qt {qt} has no announcements")
     check("back to the format", keys("shift+Tab", "shift+Tab"),
-          ["Format: combo box", "Exponent"])
+          [*combo("Precision", "14"), *combo("Format", "Exponent")])
     keys("Tab", "Tab", "Tab", "Tab", "space")
     check("the About box opens", menu_bar() + keys("Down", "Left", "Down", "Return"),
           ["About Calcorella dialog", "Calcorella 2 for Qt 6", "Date of build",
