@@ -209,7 +209,19 @@ def other_orcas(ours):
     """Orca starts once per user: the other Orca processes of this user, as pgrep lists them."""
     listed = subprocess.run(["pgrep", "-a", "-u", str(os.getuid()), "-x", "orca"],
                             capture_output=True, text=True).stdout.splitlines()
-    return [line for line in listed if line.split()[0] != str(ours.pid)]
+    return [line for line in listed if ours is None or line.split()[0] != str(ours.pid)]
+
+
+def wait_for_other_orcas(limit=120.0):
+    """Another test run on this machine (a CI run beside this one) may hold the user's Orca for a
+    minute or two: this one waits its turn rather than fail."""
+    deadline = time.monotonic() + limit
+    others = other_orcas(None)
+    if others:
+        print(f"screen-reader: waiting for another Orca of this user to end ({'; '.join(others)})")
+    while others and time.monotonic() < deadline:
+        time.sleep(2)
+        others = other_orcas(None)
 
 
 def labelled_lists_check():
@@ -267,6 +279,7 @@ def main():
     if CALCORELLA == "--run":
         return run_attached(sys.argv[2:])
     env = environment()
+    wait_for_other_orcas()
     start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env)
     time.sleep(1)
     orca = start([sys.executable, "-c", ORCA_LINE_BUFFERED, "-u", os.path.join(TMP, "orca"),
