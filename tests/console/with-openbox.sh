@@ -29,4 +29,7 @@ done
 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
   { echo "with-openbox: openbox did not start" >&2; exit 1; }
 export QT_QPA_PLATFORM=xcb
+# Qt's libraries are built without frame pointers: the sanitizer's fast unwinder stops inside
+# them, short of the Qt frames that the leak suppressions name.
+[[ -n ${ASAN_OPTIONS:-} ]] && export ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0
 "$@"
