@@ -27,9 +27,10 @@ test=(
   sway xwayland x11-xserver-utils wtype grim
   desktop-file-utils appstream groff-base file dpkg-dev lintian
 )
-# Debian 13 moved Qt's SVG plug-ins, which draw the window's icons, out of libqt6svg6.
-. /etc/os-release
-((${VERSION_ID%%.*} >= 13)) && run+=(qt6-svg-plugins)
+# Debian 13 moved Qt's SVG plug-ins, which draw the window's icons, out of libqt6svg6; testing
+# and unstable, which name no version, have them there too.
+release=$(. /etc/os-release && echo "${VERSION_ID:-99}")
+((${release%%.*} >= 13)) && run+=(qt6-svg-plugins)
 case ${1:-} in
   run) packages=("${run[@]}") ;;
   test) packages=("${run[@]}" "${test[@]}") ;;
