@@ -6,9 +6,11 @@
 #include "console/ConsoleEdit.h"
 #include "console/ConsoleLines.h"
 #include "console/VirtualKeys.h"
+#include "dialogs/Announcement.h"
 #include "format/LineSession.h"
 #include "format/Prompt.h"
 
+#include <QAccessible>
 #include <QStringList>
 #include <string_view>
 
@@ -55,7 +57,9 @@ bool ConsoleController::enterKeyDown() {
         for (const std::u16string& line : result.lines)
             appendLine(*m_console, QString::fromStdU16String(line));
     });
-    m_console->announceAfterEnter(spokenLines(result));
+    // Without a Qt that announces or a screen reader to hear it, the lines are not gathered.
+    if (canAnnounce() && QAccessible::isActive())
+        m_console->announceAfterEnter(spokenLines(result));
     if (result.kind == LineResult::Kind::Empty || result.kind == LineResult::Kind::TooLong)
         return false;
     m_enterPending = false;
