@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window program's command line, run as a separate process: --help and --version answer on
-// standard output with status 0, also where no window system can be reached; anything else gets
-// the usage on standard error and status 2, and no window. Without a window system the window
-// gets Qt's message and status 1, not an abort.
+// standard output with status 0, or status 3 and a line saying why when that cannot be written;
+// anything else gets the usage on standard error and status 2, and no window, display or not.
+// Without a window system the window gets Qt's message and status 1, not an abort.
 
 #include "identity/Identity.h"
 
@@ -16,6 +16,8 @@ class WindowCommandLineTest : public QObject {
 private Q_SLOTS:
     void answers_data();
     void answers();
+    void answerThatCannotBeWritten_data();
+    void answerThatCannotBeWritten();
     void windowWithoutDisplay();
 };
 
@@ -37,12 +39,13 @@ struct Run {
     QString err;
 };
 
-Run run(const QStringList& arguments, bool display) {
+Run run(const QStringList& arguments, bool display, const QString& outputFile = {}) {
     QTemporaryDir runtime;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     QProcess window;
     window.setProcessEnvironment(display ? environment : withoutDisplay(environment));
+    if (!outputFile.isEmpty()) window.setStandardOutputFile(outputFile);
     window.start(QStringLiteral(CALCORELLA_PATH), arguments);
     if (!runtime.isValid() || !window.waitForFinished(30000))
         return {QProcess::CrashExit, -1, {}, {}};
@@ -85,6 +88,19 @@ void WindowCommandLineTest::answers_data() {
                                               << "";
     QTest::newRow("-h and -v without a display")
         << QStringList{"-h", "-v"} << false << 0 << version << "";
+    QTest::newRow("unknown option without a display")
+        << QStringList{"--bogus"} << false << 2 << "" << "Unknown option 'bogus'.\nUsage: ";
+    QTest::newRow("unknown word option without a display")
+        << QStringList{"-bogus"} << false << 2 << "" << "Unknown option 'bogus'.\nUsage: ";
+    QTest::newRow("argument without a display")
+        << QStringList{"notes.txt"} << false << 2 << ""
+        << "Unexpected argument 'notes.txt'.\nUsage: ";
+    QTest::newRow("Qt's options, then a fault, without a display")
+        << QStringList{"-platform", "xcb", "-style=fusion", "-reverse", "-x"} << false << 2 << ""
+        << "Unknown option 'x'.\nUsage: ";
+    QTest::newRow("Qt's options, then --help, without a display")
+        << QStringList{"-display", ":99", "-stylesheet", "none.qss", "--help"} << false << 0
+        << "Usage: " << "";
 }
 
 void WindowCommandLineTest::answers() {
@@ -107,6 +123,28 @@ void WindowCommandLineTest::answers() {
                  qPrintable(window.out));
     }
     if (!err.isEmpty()) QVERIFY(window.err.contains(u"--help"));
+}
+
+// Standard output on a full disk: one line on standard error and status 3, display or not.
+void WindowCommandLineTest::answerThatCannotBeWritten_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<bool>("display");
+    for (const bool display : {true, false}) {
+        for (const char* option : {"--version", "--help"}) {
+            const QByteArray row = QByteArray(option) + (display ? "" : " without a display");
+            QTest::newRow(row.constData()) << QString::fromLatin1(option) << display;
+        }
+    }
+}
+
+void WindowCommandLineTest::answerThatCannotBeWritten() {
+    QFETCH(QString, option);
+    QFETCH(bool, display);
+    const Run window = run({option}, display, QStringLiteral("/dev/full"));
+    QCOMPARE(window.exitStatus, QProcess::NormalExit);
+    QCOMPARE(window.exitCode, 3);
+    QCOMPARE(window.err,
+             QStringLiteral("calcorella: cannot write to standard output: No space left on device\n"));
 }
 
 // Where no window system can be reached, the window ends with Qt's message and status 1
