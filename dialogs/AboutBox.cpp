@@ -63,6 +63,9 @@ AboutBox::AboutBox(const QString& webAddress, qreal dotsPerInch, QWidget* parent
     // The title bar stays empty; screen readers still name the box.
     setAccessibleName(QStringLiteral("About Calcorella"));
     linkLabel->setFocusPolicy(Qt::StrongFocus);
+    // The box opens with the focus on itself, not on the link, so that the Enter or Space that
+    // would dismiss a box does not open the browser; Tab reaches the link.
+    setFocus(Qt::OtherFocusReason);
     // Moves without a button tell that a move handed to the system is over.
     setMouseTracking(true);
     layOut();

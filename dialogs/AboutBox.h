@@ -3,7 +3,8 @@
 
 // The About box: title, maker's link and build date beside two icons. It lays itself out for
 // the given screen density, closes as soon as it loses activation and then deletes itself.
-// The link takes the keyboard focus and opens with Enter or Space as with a click.
+// It opens with no control focused; the link takes the focus with Tab and opens with Enter or
+// Space as with a click.
 
 #include "dialogs/AboutBoxAccessible.h"
 

@@ -307,7 +307,8 @@ void AboutBoxTest::linkOpensFromTheKeyboard_data() {
     QTest::newRow("a letter") << Qt::Key_A << 0;
 }
 
-// The link is the box's one control: it has the focus as soon as the box is active.
+// The box opens with no control focused, so that Enter or Space meant to dismiss it opens
+// nothing; the link, its one control, is reached with Tab and opens from the keyboard.
 void AboutBoxTest::linkOpensFromTheKeyboard() {
     QFETCH(Qt::Key, key);
     QFETCH(int, opened);
@@ -317,7 +318,12 @@ void AboutBoxTest::linkOpensFromTheKeyboard() {
     box.show();
     box.activateWindow();
     QTRY_VERIFY(box.isActiveWindow());
-    QTRY_COMPARE(QApplication::focusWidget(), box.linkLabel);
+    QTRY_COMPARE(QApplication::focusWidget(), &box);
+    for (const Qt::Key dismissal : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
+        QTest::keyClick(QApplication::focusWidget(), dismissal);
+    QVERIFY2(urls.isEmpty(), qPrintable(urls.join(u' ')));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), box.linkLabel);
     QTest::keyClick(QApplication::focusWidget(), key);
     QCOMPARE(urls.size(), opened);
 }

@@ -334,9 +334,9 @@ def main():
           [*combo("Precision", "14"), *combo("Format", "Exponent")])
     keys("Tab", "Tab", "Tab", "Tab", "space")
     check("the About box opens", menu_bar() + keys("Down", "Left", "Down", "Return"),
-          ["About Calcorella dialog", "Calcorella 2 for Qt 6", "Date of build",
-           "Quorvanthesoft on the web link"])
+          ["About Calcorella dialog", "Calcorella 2 for Qt 6", "Date of build"])
     about_box_check()
+    check("Tab to the link", keys("Tab"), ["Quorvanthesoft on the web link"])
     return 0
 
 
