@@ -5,6 +5,7 @@
 #include "console/ConsoleController.h"
 #include "console/ConsoleEdit.h"
 #include "console/ConsoleLines.h"
+#include "console/ConsoleSelection.h"
 #include "console/VirtualKeys.h"
 #include "dialogs/Announcement.h"
 #include "format/LineSession.h"
@@ -72,6 +73,10 @@ void ConsoleController::enterKeyUp() {
         m_console->undoLevel().programWrite([this, &document] {
             replaceLine(*m_console, document.blockCount() - 1, QStringView(Prompt).toString());
         });
+        // A key that went down while Enter was held (a fast typist's next key) may have moved
+        // the caret or closed the console: the new prompt takes the caret, ready for input.
+        setSelectionStart(*m_console, textLength(document));
+        followCaretAfterMove();
     }
     m_enterPending = false;
 }

@@ -96,6 +96,9 @@ bool ConsoleEdit::keyMayEdit(int key) const {
 void ConsoleEdit::keyPressEvent(QKeyEvent* event) {
     int key = vk::fromKeyEvent(*event);
     if (key == vk::Return) {
+        // A held Enter repeats its key-down, and the window system may or may not send a key-up
+        // between repeats: each repeat is a whole Enter, its key-up settled first.
+        if (m_enterDown) settleEnterKeyUp(event->modifiers());
         m_enterDown = true;
         m_heldEvents.hold();
     }
@@ -115,23 +118,27 @@ void ConsoleEdit::keyPressEvent(QKeyEvent* event) {
     event->setAccepted(forwarded.isAccepted());
 }
 
-// A held key repeats its key-down only; the key-up comes once, when it is released.
+// A held key's repeats are key-downs: the key-ups marked as repeats are not handed on.
 void ConsoleEdit::keyReleaseEvent(QKeyEvent* event) {
     QPlainTextEdit::keyReleaseEvent(event);
     if (event->isAutoRepeat()) return;
     const int key = vk::fromKeyEvent(*event);
-    if (key == vk::Return) m_enterDown = false;
-    m_events.keyUp(key, event->modifiers());
-    if (key == vk::Return) releaseHeldEvents();
+    if (key == vk::Return)
+        settleEnterKeyUp(event->modifiers());
+    else
+        m_events.keyUp(key, event->modifiers());
 }
 
 // An Enter released while another window has the focus never comes back as a key-up: the
 // console settles it as released now, so that the next prompt is written.
 void ConsoleEdit::focusOutEvent(QFocusEvent* event) {
     QPlainTextEdit::focusOutEvent(event);
-    if (!m_enterDown) return;
+    if (m_enterDown) settleEnterKeyUp(Qt::NoModifier);
+}
+
+void ConsoleEdit::settleEnterKeyUp(Qt::KeyboardModifiers modifiers) {
     m_enterDown = false;
-    m_events.keyUp(vk::Return, Qt::NoModifier);
+    m_events.keyUp(vk::Return, modifiers);
     releaseHeldEvents();
 }
 

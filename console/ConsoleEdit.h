@@ -76,6 +76,8 @@ private:
     bool keyMayEdit(int key) const;
     void dropPreedit();
     void releaseHeldEvents();
+    // Enter's key-up: handed on, and the text events held since its key-down let out.
+    void settleEnterKeyUp(Qt::KeyboardModifiers modifiers);
     // text as the input takes it in place of replaced characters; typed text gets the typed
     // digits.
     QString admitted(const QString& text, int replaced, bool typed);

@@ -24,6 +24,10 @@ private Q_SLOTS:
     void nothingLandsWhileEnterIsDown_data();
     void nothingLandsWhileEnterIsDown();
     void enterInTheMiddleOfTheInput();
+    void keyRolloverKeepsTheNextInput_data();
+    void keyRolloverKeepsTheNextInput();
+    void heldEnterTakesEnterStepEachRepeat_data();
+    void heldEnterTakesEnterStepEachRepeat();
     void answersUseDisplaySettings();
     void recallBringsBackLastInput_data();
     void recallBringsBackLastInput();
@@ -162,6 +166,81 @@ void ConsoleEnterTest::enterInTheMiddleOfTheInput() {
     key(*form, Qt::Key_Left);
     key(*form, Qt::Key_Return);
     QCOMPARE(consoleText(*form), QStringLiteral("\n? 12+3\n= 15\n \n? "));
+}
+
+void ConsoleEnterTest::keyRolloverKeepsTheNextInput_data() {
+    QTest::addColumn<Qt::Key>("otherKey");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("releasedAfterEnter");
+    const QList<std::tuple<const char*, Qt::Key, Qt::KeyboardModifiers>> keys{
+        {"Shift", Qt::Key_Shift, Qt::ShiftModifier},
+        {"Ctrl", Qt::Key_Control, Qt::ControlModifier},
+        {"Left", Qt::Key_Left, Qt::NoModifier},
+        {"Right", Qt::Key_Right, Qt::NoModifier},
+        {"Up", Qt::Key_Up, Qt::NoModifier},
+        {"Down", Qt::Key_Down, Qt::NoModifier},
+        {"Shift+(", Qt::Key_ParenLeft, Qt::ShiftModifier}};
+    for (const auto& [name, otherKey, modifiers] : keys) {
+        for (const bool after : {false, true}) {
+            QTest::addRow("%s, released %s Enter", name, after ? "after" : "before")
+                << otherKey << modifiers << after;
+        }
+    }
+}
+
+// A fast typist presses the next key before Enter is up: once Enter is released, the console
+// is editable and the caret stands right after the new prompt, whatever went down meanwhile.
+void ConsoleEnterTest::keyRolloverKeepsTheNextInput() {
+    QFETCH(Qt::Key, otherKey);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, releasedAfterEnter);
+    const QString text = otherKey == Qt::Key_ParenLeft ? QStringLiteral("(") : QString();
+    type(*form, QStringLiteral("3*3"));
+    QTest::keyPress(form->console(), Qt::Key_Return);
+    QKeyEvent otherDown(QEvent::KeyPress, otherKey, modifiers, text);
+    QApplication::sendEvent(form->console(), &otherDown);
+    QKeyEvent otherUp(QEvent::KeyRelease, otherKey, modifiers, text);
+    if (!releasedAfterEnter) QApplication::sendEvent(form->console(), &otherUp);
+    QTest::keyRelease(form->console(), Qt::Key_Return);
+    if (releasedAfterEnter) QApplication::sendEvent(form->console(), &otherUp);
+    QCOMPARE(consoleText(*form), QStringLiteral("\n? 3*3\n= 9\n \n? "));
+    QCOMPARE(caretPosition(*form), consoleText(*form).size());
+    QVERIFY(!form->console()->isReadOnly());
+    QVERIFY(!form->controller().caretOutsideInput());
+    enter(*form, QStringLiteral("12*2"));
+    QCOMPARE(consoleText(*form), QStringLiteral("\n? 3*3\n= 9\n \n? 12*2\n= 24\n \n? "));
+}
+
+void ConsoleEnterTest::heldEnterTakesEnterStepEachRepeat_data() {
+    // Per repeat, its events: 'a' for one marked as a repeat or ' ', then 'p' press or 'r' release.
+    QTest::addColumn<QString>("repeats");
+    QTest::newRow("presses and releases marked as repeats") << "arap,arap,arap,arap";
+    QTest::newRow("presses only") << "ap,ap,ap,ap";
+    QTest::newRow("some repeats seen as releases") << " r p,arap, rap,arap";
+}
+
+// A held Enter repeats: each repeat takes Enter's step on the empty input, however the window
+// system marks the repeats, so that the same keys always give the same console.
+void ConsoleEnterTest::heldEnterTakesEnterStepEachRepeat() {
+    QFETCH(QString, repeats);
+    type(*form, QStringLiteral("3*3"));
+    QTest::keyPress(form->console(), Qt::Key_Return);
+    for (const QString& repeat : repeats.split(u',')) {
+        for (qsizetype i = 0; i < repeat.size(); i += 2) {
+            const bool autoRepeat = repeat[i] == u'a';
+            const QEvent::Type type =
+                repeat[i + 1] == u'p' ? QEvent::KeyPress : QEvent::KeyRelease;
+            QKeyEvent event(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                            autoRepeat);
+            QApplication::sendEvent(form->console(), &event);
+        }
+    }
+    QTest::keyRelease(form->console(), Qt::Key_Return);
+    QCOMPARE(consoleText(*form),
+             QStringLiteral("\n? 3*3\n= 9\n \n? ") + QStringLiteral("\n? ").repeated(4));
+    QVERIFY(!form->console()->isReadOnly());
+    enter(*form, QStringLiteral("2+2"));
+    QVERIFY(consoleText(*form).endsWith(QStringLiteral("\n? 2+2\n= 4\n \n? ")));
 }
 
 void ConsoleEnterTest::answersUseDisplaySettings() {

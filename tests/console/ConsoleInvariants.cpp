@@ -176,7 +176,12 @@ std::optional<Violation> ConsoleInvariants::checkHistory(const ConsoleState& now
         return violation(QStringLiteral("history"),
                          QStringLiteral("Clear Screen left %1 lines").arg(now.lines.size()));
     }
-    if (isKeyDown(step) && isEnterKey(step)) return checkAppended(m_before.lines, now.lines);
+    if (isKeyDown(step) && isEnterKey(step)) {
+        QStringList before = m_before.lines;
+        // A repeat of a held Enter is a whole Enter: its key-up first writes the prompt there.
+        if (step.action == Action::KeyRepeat && before.last().isEmpty()) before.last() = Prompt;
+        return checkAppended(before, now.lines);
+    }
     return checkUnchanged(m_before.lines, now.lines);
 }
 

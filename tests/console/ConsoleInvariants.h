@@ -4,7 +4,8 @@
 // What must hold after every step of the soak, checked from the console's document, its
 // selection and the panels' text only:
 // - the lines above the last never change, except that a press of Enter appends the answer
-//   below the input line, and Clear Screen starts again from the start layout;
+//   below the input line (a repeat of a held Enter first writes the prompt the key-up would
+//   have written), and Clear Screen starts again from the start layout;
 // - the last line holds the prompt whenever Enter is not held down (an Enter that comes up
 //   while another window has the focus counts as up once the focus went);
 // - the input the window keeps is the last line without its prompt;
