@@ -32,6 +32,9 @@ ConsoleStatusBar::ConsoleStatusBar(QWidget* parent) : QStatusBar(parent) {
     installStatusPanelAccessibleFactory();
     setObjectName(QStringLiteral("StatusBar1"));
     setFixedHeight(BarHeight);
+    // The bar asks no more width than its first panel's least: on a screen narrower than all
+    // panels the window still fits, and the panels share what there is.
+    setMinimumWidth(MinimumPanelWidths[0]);
     for (std::size_t i = 0; i < m_panels.size(); ++i) {
         auto* panel = new QLabel(this);
         panel->setObjectName(QStringLiteral("Panel%1").arg(i));

@@ -5,6 +5,7 @@
 #include "console/ConsoleStatusBar.h"
 #include "console/ConsoleStyling.h"
 #include "dialogs/NumberFormatDialog.h"
+#include "dialogs/ScreenFit.h"
 #include "format/LocaleSeparators.h"
 #include "identity/Identity.h"
 #include "settings/StoredSettings.h"
@@ -15,7 +16,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
-#include <algorithm>
+#include <QWindow>
 
 using namespace calcorella;
 
@@ -23,16 +24,6 @@ namespace {
 
 // The console's area below the menu bar, status bar included.
 constexpr QSize ClientSize(624, 502);
-
-// Where the frame's corner goes: as given, but inside the available area, as far as the frame
-// fits there. The frame is not known before the window manager framed the window, so the
-// caller guesses it.
-QPoint frameCorner(const QRect& frame, const QRect& available) {
-    const QPoint last(std::max(available.left(), available.right() + 1 - frame.width()),
-                      std::max(available.top(), available.bottom() + 1 - frame.height()));
-    return {std::clamp(frame.x(), available.left(), last.x()),
-            std::clamp(frame.y(), available.top(), last.y())};
-}
 
 } // namespace
 
@@ -55,15 +46,43 @@ MainWindow::~MainWindow() {
     delete console();
 }
 
-// The window opens centred on its screen. A window too large for its screen (a high density, a
-// small screen) still starts with its title bar inside the available area.
+// The window opens centred on its screen, at its size where that fits the available area and
+// shrunk to fit where it does not (a high density, a small screen): the console scrolls. The
+// frame is not known before the window manager framed the window, so a title bar is guessed
+// here, and the window fits itself again with the frame it got once it is shown.
 void MainWindow::placeWindow() {
     const QSize size(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height());
     const QRect available = screen()->availableGeometry();
     const QRect centred = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, available);
     const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-    resize(size);
-    move(frameCorner(centred.adjusted(0, -titleBar, 0, 0), available));
+    setFrame(fitFrame(centred.adjusted(0, -titleBar, 0, 0), available), QSize(0, titleBar));
+}
+
+void MainWindow::setFrame(const QRect& frame, const QSize& margins) {
+    resize(frame.size() - margins);
+    move(frame.topLeft());
+}
+
+void MainWindow::fitShownFrame() {
+    const QRect frame = frameGeometry();
+    const QRect fitted = fitFrame(frame, screen()->availableGeometry());
+    if (fitted != frame) setFrame(fitted, frame.size() - size());
+}
+
+// The first exposure comes after the window manager framed the window.
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!m_fitted && windowHandle()) windowHandle()->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && !m_fitted &&
+        windowHandle()->isExposed()) {
+        m_fitted = true;
+        windowHandle()->removeEventFilter(this);
+        fitShownFrame();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::setUpWindow() {

@@ -43,6 +43,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Building the window.
@@ -54,6 +56,8 @@ private:
     void addEditItems(QMenu* menu, const char* undoSeparator, const char* insertMenu,
                       const char* selectAllSeparator);
     void placeWindow();
+    void setFrame(const QRect& frame, const QSize& margins);
+    void fitShownFrame();
     void setUpWindow();
 
     // The stored choices.
@@ -84,6 +88,7 @@ private:
     QMenu* m_popupMenu = nullptr;
     NumberFormatDialog* m_formatDialog = nullptr;
     QPointer<AboutBox> m_aboutBox;
+    bool m_fitted = false;
     QString m_helpFileName = QStringLiteral("Calcorella.htm");
     const QString m_webAddress = QStringLiteral("https://quorvanthesoft.example/calcorella");
 };

@@ -15,7 +15,7 @@
 
 using windowtest::lastLineText;
 using windowtest::menuItem;
-using windowtest::placeText;
+using windowtest::fitText;
 using windowtest::windowMenu;
 
 namespace {
@@ -60,7 +60,7 @@ private Q_SLOTS:
     void aboutBoxTitleStaysEmpty();
     void aboutBoxMovesWhenDragged();
     void aboutBoxClickMovesNothing();
-    void titleBarStartsOnTheScreen();
+    void windowAndDialogsFitTheScreen();
     void formatDialogIsAFixedDialogCentredEveryTime();
 
 private:
@@ -197,13 +197,27 @@ void WindowManagerTest::aboutBoxClickMovesNothing() {
     }
 }
 
-// However large the window is for its screen, its title bar starts inside the available area
-// (run at 192 dpi on a small screen too).
-void WindowManagerTest::titleBarStartsOnTheScreen() {
+// However large the window is for its screen, it fits the available area, frame and status bar
+// included, and so do its dialogs (run at 144 and 192 dpi on small screens too).
+void WindowManagerTest::windowAndDialogsFitTheScreen() {
     const QRect available = form->screen()->availableGeometry();
     QTRY_VERIFY(form->frameGeometry() != form->geometry());
-    const QRect frame = form->frameGeometry();
-    QVERIFY2(available.contains(frame.topLeft()), qPrintable(placeText(frame, available)));
+    QTRY_VERIFY2(available.contains(form->frameGeometry()),
+                 qPrintable(fitText(form->frameGeometry(), available)));
+    const QWidget& statusBar = *form->statusPanels();
+    const QRect status(statusBar.mapToGlobal(QPoint()), statusBar.size());
+    QVERIFY2(available.contains(status), qPrintable(fitText(status, available)));
+    NumberFormatDialog* dialog = form->formatDialog();
+    dialog->open();
+    QTRY_VERIFY(dialog->isActiveWindow());
+    QTRY_VERIFY2(available.contains(dialog->frameGeometry()),
+                 qPrintable(fitText(dialog->frameGeometry(), available)));
+    dialog->cancelButton->click();
+    QTRY_VERIFY(form->isActiveWindow());
+    QPointer<AboutBox> box = showAboutBox();
+    QVERIFY(box);
+    QTRY_VERIFY2(available.contains(box->frameGeometry()),
+                 qPrintable(fitText(box->frameGeometry(), available)));
 }
 
 // A fixed-size dialog with no minimise or maximise, centred over the main window at every

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the main window opens: however large it is for its screen (a high density, a small
-// screen), its frame, and so its title bar, starts inside the screen's available area. Run at
-// 192 dpi on the offscreen platform's small screen as well.
+// screen), it fits the screen's available area, status bar included, and so do its dialogs.
+// Run at 192 dpi on the offscreen platform's small screen.
 
 #include "WindowTestSupport.h"
+
+#include "dialogs/AboutBox.h"
+#include "dialogs/NumberFormatDialog.h"
 
 #include <QScreen>
 
@@ -13,17 +16,33 @@ class WindowPlacementTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void titleBarStartsOnTheScreen();
+    void windowAndDialogsFitTheScreen();
 
 private:
     ConfigFolder config;
 };
 
-void WindowPlacementTest::titleBarStartsOnTheScreen() {
+void WindowPlacementTest::windowAndDialogsFitTheScreen() {
     const std::unique_ptr<MainWindow> form = openMainForm();
     const QRect available = form->screen()->availableGeometry();
-    const QRect frame = form->frameGeometry();
-    QVERIFY2(available.contains(frame.topLeft()), qPrintable(placeText(frame, available)));
+    QVERIFY2(available.contains(form->frameGeometry()),
+             qPrintable(fitText(form->frameGeometry(), available)));
+    const QWidget& statusBar = *form->statusPanels();
+    const auto status = [&statusBar] {
+        return QRect(statusBar.mapToGlobal(QPoint()), statusBar.size());
+    };
+    QTRY_VERIFY2(available.contains(status()), qPrintable(fitText(status(), available)));
+    NumberFormatDialog* dialog = form->formatDialog();
+    dialog->open();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QVERIFY2(available.contains(dialog->frameGeometry()),
+             qPrintable(fitText(dialog->frameGeometry(), available)));
+    dialog->reject();
+    menuItem(*form, "About1")->trigger();
+    AboutBox* box = form->aboutBox();
+    QVERIFY(box && QTest::qWaitForWindowExposed(box));
+    QVERIFY2(available.contains(box->frameGeometry()),
+             qPrintable(fitText(box->frameGeometry(), available)));
 }
 
 QTEST_MAIN(WindowPlacementTest)

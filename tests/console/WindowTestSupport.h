@@ -58,14 +58,11 @@ inline QMenu* windowMenu(const MainWindow& form, const char* name) {
 }
 
 // Where a window's frame stands against the screen's available area, for failure messages.
-inline QString placeText(const QRect& frame, const QRect& available) {
-    return QStringLiteral("frame at %1, %2 outside %3, %4 %5x%6")
-        .arg(frame.x())
-        .arg(frame.y())
-        .arg(available.x())
-        .arg(available.y())
-        .arg(available.width())
-        .arg(available.height());
+inline QString fitText(const QRect& frame, const QRect& available) {
+    const auto rect = [](const QRect& r) {
+        return QStringLiteral("%1, %2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    return QStringLiteral("frame at %1 outside %2").arg(rect(frame), rect(available));
 }
 
 inline QString consoleText(const MainWindow& form) {
