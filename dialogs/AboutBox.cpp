@@ -2,6 +2,7 @@
 #include "dialogs/AboutBox.h"
 
 #include "dialogs/EmptyTitle.h"
+#include "dialogs/ScreenFit.h"
 #include "dialogs/ShellOpen.h"
 #include "dialogs/SystemMove.h"
 #include "identity/Identity.h"
@@ -70,8 +71,12 @@ AboutBox::AboutBox(const QString& webAddress, qreal dotsPerInch, QWidget* parent
     setMouseTracking(true);
     layOut();
     keepTitleEmpty();
-    if (const QScreen* shown = screen())
-        move(shown->availableGeometry().center() - rect().center());
+    if (const QScreen* shown = screen()) {
+        const QRect available = shown->availableGeometry();
+        move(calcorella::fitFrame(rect().translated(available.center() - rect().center()),
+                                  available)
+                 .topLeft());
+    }
 }
 
 int AboutBox::scaled(int basePixels) const {

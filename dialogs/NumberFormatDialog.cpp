@@ -3,11 +3,13 @@
 
 #include "dialogs/Announcement.h"
 #include "dialogs/ListValueSpeech.h"
+#include "dialogs/ScreenFit.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -139,11 +141,14 @@ void NumberFormatDialog::showEvent(QShowEvent* event) {
 }
 
 // The dialog's own guess of a window frame it has never had put the first opening off centre;
-// centring the client areas on each other places every opening alike.
+// centring the client areas on each other places every opening alike. A main window partly off
+// its screen does not take the dialog with it.
 void NumberFormatDialog::centreOverParent() {
-    if (const QWidget* owner = parentWidget())
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                        owner->window()->geometry()));
+    const QWidget* owner = parentWidget();
+    if (!owner) return;
+    const QRect centred = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                              owner->window()->geometry());
+    setGeometry(calcorella::fitFrame(centred, owner->screen()->availableGeometry()));
 }
 
 // No button answers Esc (nor Enter): the dialog closes by its buttons and its close box only.

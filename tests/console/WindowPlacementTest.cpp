@@ -17,6 +17,7 @@ class WindowPlacementTest : public QObject {
 
 private Q_SLOTS:
     void windowAndDialogsFitTheScreen();
+    void formatDialogStaysOnTheScreen();
 
 private:
     ConfigFolder config;
@@ -43,6 +44,19 @@ void WindowPlacementTest::windowAndDialogsFitTheScreen() {
     QVERIFY(box && QTest::qWaitForWindowExposed(box));
     QVERIFY2(available.contains(box->frameGeometry()),
              qPrintable(fitText(box->frameGeometry(), available)));
+}
+
+// The window moved partly off the screen does not take the dialog centred over it along.
+void WindowPlacementTest::formatDialogStaysOnTheScreen() {
+    const std::unique_ptr<MainWindow> form = openMainForm();
+    const QRect available = form->screen()->availableGeometry();
+    form->move(available.right() - 40, available.bottom() - 40);
+    NumberFormatDialog* dialog = form->formatDialog();
+    dialog->open();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QVERIFY2(available.contains(dialog->geometry()),
+             qPrintable(fitText(dialog->geometry(), available)));
+    dialog->reject();
 }
 
 QTEST_MAIN(WindowPlacementTest)
