@@ -57,8 +57,11 @@ QAccessible::State ConsoleAccessible::state() const {
     return state;
 }
 
+// The description tells how the console works; screen readers say it whenever the focus comes
+// to the console, which is once too often after every menu and dialog.
 QString ConsoleAccessible::text(QAccessible::Text type) const {
     if (type == QAccessible::Value) return memo()->toPlainText();
+    if (type == QAccessible::Description && memo()->focusLeftOnce()) return QString();
     return QAccessibleWidget::text(type);
 }
 

@@ -133,6 +133,7 @@ void ConsoleEdit::keyReleaseEvent(QKeyEvent* event) {
 // console settles it as released now, so that the next prompt is written.
 void ConsoleEdit::focusOutEvent(QFocusEvent* event) {
     QPlainTextEdit::focusOutEvent(event);
+    m_focusLeftOnce = true;
     if (m_enterDown) settleEnterKeyUp(Qt::NoModifier);
 }
 

@@ -49,6 +49,8 @@ public:
     // error report. Screen readers that take the one insertion for the user's typing say nothing
     // of it.
     void announceAfterEnter(const QString& lines);
+    // Whether the console has had the focus and lost it: its description has been heard then.
+    bool focusLeftOnce() const { return m_focusLeftOnce; }
 
     // The system's default beep, for text cut short; replaceable so that tests can count beeps.
     std::function<void()> beep;
@@ -93,4 +95,5 @@ private:
     calcorella::ConsoleGate m_gate;
     QList<QKeySequence> m_menuKeys;
     bool m_enterDown = false; // Enter's key-down came and its key-up has not
+    bool m_focusLeftOnce = false;
 };

@@ -20,6 +20,9 @@ namespace {
 
 constexpr int BarHeight = 30;
 constexpr std::array<int, ConsoleStatusBar::PanelCount> MinimumPanelWidths{200, 50, 50, 50, 50, 50};
+// What each panel's number is, for screen readers.
+constexpr std::array<const char*, ConsoleStatusBar::PanelCount> PanelMeanings{
+    "Input length", "Selection start", "Selection length", "Caret column", "Caret line", "Maker"};
 
 void showNumber(QLabel* panel, QStringView label, int value) {
     panel->setText(label.toString() + QString::number(value));
@@ -41,6 +44,7 @@ ConsoleStatusBar::ConsoleStatusBar(QWidget* parent) : QStatusBar(parent) {
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setIndent(0);
         panel->setMinimumWidth(MinimumPanelWidths[i]);
+        panel->setAccessibleName(QLatin1String(PanelMeanings[i]));
         // The last panel takes what the others leave, so that its text is never cut.
         addWidget(panel, i + 1 == m_panels.size() ? 1 : 0);
         m_panels[i] = panel;

@@ -39,7 +39,15 @@ QObject*& watched() {
     return object;
 }
 
+// Events of the status panels, which nobody needs while typing.
+int& panelEvents() {
+    static int count = 0;
+    return count;
+}
+
 void record(QAccessibleEvent* event) {
+    if (event->object() && qobject_cast<calcorella::ConsoleStatusBar*>(event->object()->parent()))
+        ++panelEvents();
     if (event->object() != watched()) return;
     switch (event->type()) {
     case QAccessible::TextInserted: {
@@ -89,6 +97,7 @@ private Q_SLOTS:
         watched() = form->console();
         reported().clear();
         announced().clear();
+        panelEvents() = 0;
     }
     void cleanup() { form.reset(); }
 
@@ -101,6 +110,8 @@ private Q_SLOTS:
     void enterAnnouncesTheAnswerAfterTheInsertion();
     void enterReleasedElsewhereAnnouncesTheAnswer();
     void statusPanelsSayWhatTheirNumbersAre();
+    void typingRaisesNothingFromThePanels();
+    void descriptionIsReadTheFirstTimeOnly();
 
 private:
     ConfigFolder config;
@@ -227,6 +238,35 @@ void ConsoleAccessibilityTest::statusPanelsSayWhatTheirNumbersAre() {
             QAccessible::queryAccessibleInterface(form->statusPanels()->panel(std::size_t(i)));
         QCOMPARE(panel->text(QAccessible::Name), names.at(i));
     }
+}
+
+// The panels are read on demand; their numbers change with every key.
+void ConsoleAccessibilityTest::typingRaisesNothingFromThePanels() {
+    type(*form, QStringLiteral("12+3"));
+    selectLeft(*form, 2);
+    key(*form, Qt::Key_Right);
+    key(*form, Qt::Key_Return);
+    QCOMPARE(panelEvents(), 0);
+    QAccessibleInterface* length =
+        QAccessible::queryAccessibleInterface(form->statusPanels()->panel(0));
+    QCOMPARE(length->text(QAccessible::Name), QStringLiteral("Input length: 0"));
+}
+
+// The console's description is said when it first has the focus; when the focus comes back
+// from a menu or a dialog, its name is enough.
+void ConsoleAccessibilityTest::descriptionIsReadTheFirstTimeOnly() {
+    QAccessibleInterface* console = QAccessible::queryAccessibleInterface(form->console());
+    QVERIFY(console->text(QAccessible::Description).contains(u"prompt"));
+    QVERIFY(form->console()->hasFocus());
+    QWidget elsewhere;
+    elsewhere.setFocusPolicy(Qt::StrongFocus);
+    elsewhere.show();
+    activate(elsewhere);
+    QTRY_VERIFY(!form->console()->hasFocus());
+    activate(*form);
+    QTRY_VERIFY(form->console()->hasFocus());
+    QCOMPARE(console->text(QAccessible::Description), QString());
+    QCOMPARE(console->text(QAccessible::Name), QStringLiteral("Calculator console"));
 }
 
 QTEST_MAIN(ConsoleAccessibilityTest)
