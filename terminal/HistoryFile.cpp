@@ -19,6 +19,8 @@ namespace {
 // Full lines of the longest kind; anything larger was not written by this program.
 constexpr std::uintmax_t MaxFileSize = HistoryLimit * (HistoryLineLimit + 1);
 constexpr int TemporaryNameAttempts = 8;
+// Each attempt takes milliseconds; a file changed under every one of them is not settling.
+constexpr int SaveAttempts = 3;
 
 std::string Quoted(const fs::path& path) {
     return "'" + path.string() + "'";
@@ -129,28 +131,43 @@ bool HistoryFile::Add(std::string_view line) {
 }
 
 // Reading, merging and replacing are one turn under the lock: a session reading between another's
-// read and rename would otherwise rename its merge over the other's and drop its lines.
-void HistoryFile::Save() {
-    if (!m_writable || m_added.empty()) return;
+// read and rename would otherwise rename its merge over the other's and drop its lines. A session
+// that waited too long saves without its turn, so every save also checks, just before its rename,
+// that the file still holds what it merged, and merges again if not.
+bool HistoryFile::Save() {
+    if (!m_writable || m_added.empty()) return true;
     std::error_code ec;
     fs::create_directories(m_path.parent_path(), ec); // the lock file's place; Write tells
     const FileLock lock(m_path.string() + ".lock", m_lockWait);
-    std::optional<std::vector<std::string>> lines = Read();
-    if (!lines) return;
+    for (int attempt = 0; attempt < SaveAttempts; ++attempt) {
+        if (SaveOnce() != Replacing::FileChanged) return true;
+    }
+    Fail("history file " + Quoted(m_path) +
+         " kept changing while it was saved; this session's lines are not kept");
+    return false;
+}
+
+// A file that may not be used has its warning and is left as it is.
+HistoryFile::Replacing HistoryFile::SaveOnce() {
+    const std::optional<std::vector<std::string>> stored = Read();
+    if (!stored) return Replacing::Failed;
     if (IsReadOnly(m_path)) {
         Warn("history file " + Quoted(m_path) +
              " became read-only; this session's lines are not kept");
-        return;
+        return Replacing::Failed;
     }
+    std::vector<std::string> lines = *stored;
     for (const std::string& line : m_added) {
-        if (lines->empty() || lines->back() != line) lines->push_back(line);
+        if (lines.empty() || lines.back() != line) lines.push_back(line);
     }
-    if (lines->size() > HistoryLimit)
-        lines->erase(lines->begin(), lines->end() - static_cast<std::ptrdiff_t>(HistoryLimit));
+    if (lines.size() > HistoryLimit)
+        lines.erase(lines.begin(), lines.end() - static_cast<std::ptrdiff_t>(HistoryLimit));
     if (m_beforeReplace) m_beforeReplace();
-    if (!Write(*lines))
+    const Replacing replacing = Write(lines, *stored);
+    if (replacing == Replacing::Failed)
         Warn("history file " + Quoted(m_path) +
              " cannot be written; this session's lines are not kept");
+    return replacing;
 }
 
 std::optional<std::string> HistoryFile::TakeWarning() {
@@ -193,13 +210,15 @@ std::optional<std::vector<std::string>> HistoryFile::Read() {
 
 // Writes a new file beside the target and renames it over the target, so that a reader, or a
 // session ending at the same moment, sees the old file or the new one and never a mixture.
-bool HistoryFile::Write(const std::vector<std::string>& lines) {
+// Nothing is renamed when the file no longer holds the lines `merged` came from.
+HistoryFile::Replacing HistoryFile::Write(const std::vector<std::string>& lines,
+                                          const std::vector<std::string>& merged) {
     std::error_code ec;
     const bool link = fs::symlink_status(m_path, ec).type() == fs::file_type::symlink;
     const fs::path target = link ? fs::canonical(m_path, ec) : m_path;
-    if (link && ec) return false;
+    if (link && ec) return Replacing::Failed;
     fs::create_directories(target.parent_path(), ec);
-    if (ec) return false;
+    if (ec) return Replacing::Failed;
     std::mt19937_64 random(std::random_device{}());
     fs::path temporary;
     std::FILE* file = nullptr;
@@ -207,21 +226,30 @@ bool HistoryFile::Write(const std::vector<std::string>& lines) {
         temporary = target.parent_path() / TemporaryName(target, random);
         file = std::fopen(temporary.c_str(), "wbx");
     }
-    if (file == nullptr) return false;
+    if (file == nullptr) return Replacing::Failed;
     std::error_code ignored;
     fs::permissions(temporary, NewFileMode(target), ec); // before any line is in it
     const bool written = !ec && WriteLines(file, lines);
     const bool closed = std::fclose(file) == 0;
     if (written && closed) {
+        if (Read() != merged) {
+            fs::remove(temporary, ignored);
+            return Replacing::FileChanged;
+        }
         fs::rename(temporary, target, ec);
-        if (!ec) return true;
+        if (!ec) return Replacing::Done;
     }
     fs::remove(temporary, ignored);
-    return false;
+    return Replacing::Failed;
 }
 
 void HistoryFile::Warn(std::string text) {
     if (m_warned) return;
+    Fail(std::move(text));
+}
+
+// Said whatever was said before: the session's status tells of it too.
+void HistoryFile::Fail(std::string text) {
     m_warned = true;
     m_warning = std::move(text);
 }

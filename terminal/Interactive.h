@@ -11,7 +11,7 @@
 namespace calcorella {
 
 // Runs until Ctrl+D on an empty line or the end of input. Returns false when reading or writing
-// failed.
+// failed, or the session's lines could not be added to the history file (said on standard error).
 bool RunInteractive(LineSession& lines, const LineStyle& style);
 
 } // namespace calcorella

@@ -263,7 +263,7 @@ bool RunInteractive(LineSession& lines, const LineStyle& style) {
         rl->crlf(); // the shell's prompt on a line of its own
     }
     rl->callbackHandlerRemove(); // the terminal's modes as they were
-    state.history.Save();
+    if (!state.history.Save()) state.failed = true;
     ReportWarning(state.history);
     editor = nullptr;
     if (ending != 0) ActAsDefault(ending);

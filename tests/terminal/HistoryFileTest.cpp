@@ -29,6 +29,13 @@ void WriteFile(const fs::path& path, std::string_view bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+std::set<std::string> FileNames(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const fs::path& entry : fs::directory_iterator(folder))
+        names.insert(entry.filename().string());
+    return names;
+}
+
 std::string Lines(int from, int to) { // "from\n...to\n"
     std::string text;
     for (int i = from; i <= to; ++i) text += std::to_string(i) + "\n";
@@ -168,10 +175,7 @@ TEST_F(HistoryFileTest, SessionsEndingTogetherLeaveAWholeFile) {
         EXPECT_NE(line.find('r'), std::string::npos) << line;
     }
     EXPECT_EQ(check.TakeWarning(), std::nullopt);
-    std::set<std::string> names;
-    for (const fs::path& entry : fs::directory_iterator(Path().parent_path()))
-        names.insert(entry.filename().string());
-    EXPECT_EQ(names, (std::set<std::string>{"history", "history.lock"}));
+    EXPECT_EQ(FileNames(Path().parent_path()), (std::set<std::string>{"history", "history.lock"}));
 }
 
 // The first session is held between reading the file and replacing it until the second has
@@ -208,6 +212,64 @@ TEST_F(HistoryFileTest, SessionsSavingTogetherKeepBothSessionsLines) {
     EXPECT_EQ(ReadFile(Path()), "first\nsecond\n");
     EXPECT_EQ(first.TakeWarning(), std::nullopt);
     EXPECT_EQ(second.TakeWarning(), std::nullopt);
+}
+
+// The first session is stopped between reading the file and replacing it for longer than the
+// second waits for the lock: the second saves without its turn, and the first, going on, must
+// not rename its merge over the second's lines.
+TEST_F(HistoryFileTest, ASessionStalledPastTheLockWaitKeepsTheOtherSessionsLines) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool firstInside = false;
+    bool secondDone = false;
+    HistoryFile first(Path());
+    first.Load();
+    first.Add("first");
+    first.SetBeforeReplace([&] {
+        std::unique_lock hold(mutex);
+        firstInside = true;
+        changed.notify_all();
+        changed.wait(hold, [&] { return secondDone; });
+    });
+    bool firstSaved = false;
+    std::thread firstSaving([&] { firstSaved = first.Save(); });
+    HistoryFile second(Path(), std::chrono::milliseconds(20));
+    second.Load();
+    second.Add("second");
+    {
+        std::unique_lock hold(mutex);
+        changed.wait(hold, [&] { return firstInside; });
+    }
+    EXPECT_TRUE(second.Save());
+    {
+        const std::lock_guard hold(mutex);
+        secondDone = true;
+    }
+    changed.notify_all();
+    firstSaving.join();
+    EXPECT_TRUE(firstSaved);
+    EXPECT_EQ(ReadFile(Path()), "second\nfirst\n");
+    EXPECT_EQ(first.TakeWarning(), std::nullopt);
+    EXPECT_EQ(second.TakeWarning(), std::nullopt);
+}
+
+// Another session saving each time this one is about to replace the file: this one gives up,
+// leaves the other's file as it is and says so, even after the session's one warning.
+TEST_F(HistoryFileTest, AFileThatKeepsChangingIsLeftAndReported) {
+    fs::create_directories(Path().parent_path());
+    WriteFile(Path(), "caf\xE9\n");
+    HistoryFile history(Path());
+    history.Load();
+    ASSERT_NE(history.TakeWarning(), std::nullopt);
+    history.Add("mine");
+    int saves = 0;
+    history.SetBeforeReplace([&] { WriteFile(Path(), "other" + std::to_string(++saves) + "\n"); });
+    EXPECT_FALSE(history.Save());
+    EXPECT_EQ(ReadFile(Path()), "other" + std::to_string(saves) + "\n");
+    const std::optional<std::string> warning = history.TakeWarning();
+    ASSERT_NE(warning, std::nullopt);
+    EXPECT_NE(warning->find("not kept"), std::string::npos) << *warning;
+    EXPECT_EQ(FileNames(Path().parent_path()), (std::set<std::string>{"history", "history.lock"}));
 }
 
 // A session that holds the lock and never lets go (stopped while saving) keeps no other from
