@@ -6,6 +6,7 @@
 #include "console/ConsoleEdit.h"
 #include "console/ConsoleLines.h"
 #include "console/ConsoleSelection.h"
+#include "console/SpokenText.h"
 #include "console/VirtualKeys.h"
 #include "dialogs/Announcement.h"
 #include "format/LineSession.h"
@@ -24,7 +25,7 @@ QString spokenLines(const LineResult& result) {
     QStringList lines;
     for (std::size_t i = 0; i + 1 < result.lines.size(); ++i)
         lines.append(QString::fromStdU16String(result.lines[i]));
-    return lines.join(u'\n');
+    return spokenText(lines.join(u'\n'));
 }
 
 } // namespace

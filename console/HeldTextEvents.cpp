@@ -3,6 +3,7 @@
 
 #include "console/AccessibilityBridgeQtPrivate.h"
 #include "console/ConsoleLines.h"
+#include "console/SpokenText.h"
 
 #include <QAccessible>
 #include <QList>
@@ -88,7 +89,8 @@ bool HeldTextEvents::passes(const QAccessibleEvent& event) {
 }
 
 // Everything before the first changed position is as it was, so the change is the text from
-// there to the end. The removed characters are reported as spaces, as the control itself does.
+// there to the end, told as it is to be spoken. The removed characters are reported as spaces,
+// as the control itself does.
 void HeldTextEvents::release() {
     if (!m_holding) return;
     m_holding = false;
@@ -97,7 +99,8 @@ void HeldTextEvents::release() {
         QTextCursor tail(m_memo.document());
         tail.setPosition(std::min(m_changedFrom, textLength(*m_memo.document())));
         tail.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-        const QString added = tail.selectedText().replace(QChar::ParagraphSeparator, u'\n');
+        const QString added =
+            spokenText(tail.selectedText().replace(QChar::ParagraphSeparator, u'\n'));
         const int removed = std::max(m_lengthBefore - m_changedFrom, 0);
         if (removed == 0) {
             QAccessibleTextInsertEvent inserted(&m_memo, m_changedFrom, added);

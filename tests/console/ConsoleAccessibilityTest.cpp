@@ -5,6 +5,7 @@
 
 #include "WindowTestSupport.h"
 #include "console/AccessibilityBridgeQtPrivate.h"
+#include "dialogs/Announcement.h"
 
 #include <QAccessible>
 
@@ -106,6 +107,7 @@ private Q_SLOTS:
     void enterReportsOneInsertionAfterTheKeyUp_data();
     void enterReportsOneInsertionAfterTheKeyUp();
     void enterReleasedElsewhereIsReported();
+    void exponentMarkIsSpokenAsWords();
     void enterAnnouncesTheAnswerAfterTheInsertion_data();
     void enterAnnouncesTheAnswerAfterTheInsertion();
     void enterReleasedElsewhereAnnouncesTheAnswer();
@@ -178,6 +180,27 @@ void ConsoleAccessibilityTest::enterReleasedElsewhereIsReported() {
     const QList<TextEvent> changes = textChanges();
     QCOMPARE(changes.size(), 4);
     QCOMPARE(changes.last().text, QStringLiteral("\n= 3\n \n? "));
+}
+
+// Speech engines spell U+1D31 out as a code point: the answer is told with words in its place,
+// at the insertion's own position, while the console shows the mark.
+void ConsoleAccessibilityTest::exponentMarkIsSpokenAsWords() {
+    type(*form, QStringLiteral("10^20;2^-70"));
+    const int end = calcorella::textLength(*form->console()->document());
+    reported().clear();
+    key(*form, Qt::Key_Return);
+    QCOMPARE(consoleText(*form).mid(end),
+             QStringLiteral("\n= 1\u1D3120\n= 8.470329472543\u1D31-22\n \n? "));
+    const QString spoken = QStringLiteral(
+        "= 1 times ten to the 20\n= 8.470329472543 times ten to the -22");
+    const QList<TextEvent> changes = textChanges();
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes.at(0).position, end);
+    QCOMPARE(changes.at(0).text, u'\n' + spoken + QStringLiteral("\n \n? "));
+    if (calcorella::canAnnounce()) {
+        QCOMPARE(announced().size(), 1);
+        QCOMPARE(announced().first().message, spoken);
+    }
 }
 
 void ConsoleAccessibilityTest::enterAnnouncesTheAnswerAfterTheInsertion_data() {
