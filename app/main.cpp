@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window program: it takes no arguments but --help and --version (and Qt's own options), and
-// answers them, or refuses anything else, without a window system too; the main window creates the number-format dialog and reads the stored
-// settings, and closing it saves them and ends the program.
+// answers them, or refuses anything else, without a window system too; the main window creates the
+// number-format dialog and reads the stored settings, and closing it saves them and ends the
+// program.
 
 #include "app/DeferredIconStyle.h"
 #include "console/MainWindow.h"
@@ -110,8 +111,7 @@ std::optional<int> answerWithoutWindow(int& argc, char** argv) {
     const bool parsed = parser.parse(arguments);
     if (parsed && parser.isSet(QStringLiteral("help-all"))) return std::nullopt;
     const std::optional<QString> fault = commandLineFault(parsed, parser);
-    if (!fault && !parser.isSet(QStringLiteral("version")) &&
-        !parser.isSet(QStringLiteral("help")))
+    if (!fault && !parser.isSet(QStringLiteral("version")) && !parser.isSet(QStringLiteral("help")))
         return std::nullopt;
     const QCoreApplication application(argc, argv); // the usage line names the program
     if (fault) return refuse(parser, *fault);

@@ -73,9 +73,8 @@ AboutBox::AboutBox(const QString& webAddress, qreal dotsPerInch, QWidget* parent
     keepTitleEmpty();
     if (const QScreen* shown = screen()) {
         const QRect available = shown->availableGeometry();
-        move(calcorella::fitFrame(rect().translated(available.center() - rect().center()),
-                                  available)
-                 .topLeft());
+        const QRect centred = rect().translated(available.center() - rect().center());
+        move(calcorella::fitFrame(centred, available).topLeft());
     }
 }
 

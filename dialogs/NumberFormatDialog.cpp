@@ -9,9 +9,9 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <algorithm>
 #include <array>
@@ -146,8 +146,8 @@ void NumberFormatDialog::showEvent(QShowEvent* event) {
 void NumberFormatDialog::centreOverParent() {
     const QWidget* owner = parentWidget();
     if (!owner) return;
-    const QRect centred = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                              owner->window()->geometry());
+    const QRect centred =
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), owner->window()->geometry());
     setGeometry(calcorella::fitFrame(centred, owner->screen()->availableGeometry()));
 }
 

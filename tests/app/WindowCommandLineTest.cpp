@@ -88,19 +88,20 @@ void WindowCommandLineTest::answers_data() {
                                               << "";
     QTest::newRow("-h and -v without a display")
         << QStringList{"-h", "-v"} << false << 0 << version << "";
-    QTest::newRow("unknown option without a display")
-        << QStringList{"--bogus"} << false << 2 << "" << "Unknown option 'bogus'.\nUsage: ";
+    QTest::newRow("unknown option without a display") << QStringList{"--bogus"} << false << 2 << ""
+                                                      << "Unknown option 'bogus'.\nUsage: ";
     QTest::newRow("unknown word option without a display")
-        << QStringList{"-bogus"} << false << 2 << "" << "Unknown option 'bogus'.\nUsage: ";
-    QTest::newRow("argument without a display")
-        << QStringList{"notes.txt"} << false << 2 << ""
-        << "Unexpected argument 'notes.txt'.\nUsage: ";
+        << QStringList{"-bogus"} << false << 2 << ""
+        << "Unknown option 'bogus'.\nUsage: ";
+    QTest::newRow("argument without a display") << QStringList{"notes.txt"} << false << 2 << ""
+                                                << "Unexpected argument 'notes.txt'.\nUsage: ";
     QTest::newRow("Qt's options, then a fault, without a display")
         << QStringList{"-platform", "xcb", "-style=fusion", "-reverse", "-x"} << false << 2 << ""
         << "Unknown option 'x'.\nUsage: ";
     QTest::newRow("Qt's options, then --help, without a display")
         << QStringList{"-display", ":99", "-stylesheet", "none.qss", "--help"} << false << 0
-        << "Usage: " << "";
+        << "Usage: "
+        << "";
 }
 
 void WindowCommandLineTest::answers() {
@@ -143,8 +144,9 @@ void WindowCommandLineTest::answerThatCannotBeWritten() {
     const Run window = run({option}, display, QStringLiteral("/dev/full"));
     QCOMPARE(window.exitStatus, QProcess::NormalExit);
     QCOMPARE(window.exitCode, 3);
-    QCOMPARE(window.err,
-             QStringLiteral("calcorella: cannot write to standard output: No space left on device\n"));
+    QCOMPARE(
+        window.err,
+        QStringLiteral("calcorella: cannot write to standard output: No space left on device\n"));
 }
 
 // Where no window system can be reached, the window ends with Qt's message and status 1

@@ -191,8 +191,8 @@ void ConsoleAccessibilityTest::exponentMarkIsSpokenAsWords() {
     key(*form, Qt::Key_Return);
     QCOMPARE(consoleText(*form).mid(end),
              QStringLiteral("\n= 1\u1D3120\n= 8.470329472543\u1D31-22\n \n? "));
-    const QString spoken = QStringLiteral(
-        "= 1 times ten to the 20\n= 8.470329472543 times ten to the -22");
+    const QString spoken =
+        QStringLiteral("= 1 times ten to the 20\n= 8.470329472543 times ten to the -22");
     const QList<TextEvent> changes = textChanges();
     QCOMPARE(changes.size(), 1);
     QCOMPARE(changes.at(0).position, end);

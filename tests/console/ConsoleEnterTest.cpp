@@ -228,10 +228,8 @@ void ConsoleEnterTest::heldEnterTakesEnterStepEachRepeat() {
     for (const QString& repeat : repeats.split(u',')) {
         for (qsizetype i = 0; i < repeat.size(); i += 2) {
             const bool autoRepeat = repeat[i] == u'a';
-            const QEvent::Type type =
-                repeat[i + 1] == u'p' ? QEvent::KeyPress : QEvent::KeyRelease;
-            QKeyEvent event(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
-                            autoRepeat);
+            const QEvent::Type type = repeat[i + 1] == u'p' ? QEvent::KeyPress : QEvent::KeyRelease;
+            QKeyEvent event(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), autoRepeat);
             QApplication::sendEvent(form->console(), &event);
         }
     }

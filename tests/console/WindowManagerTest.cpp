@@ -13,9 +13,9 @@
 #include <QScreen>
 #include <QTest>
 
+using windowtest::fitText;
 using windowtest::lastLineText;
 using windowtest::menuItem;
-using windowtest::fitText;
 using windowtest::windowMenu;
 
 namespace {

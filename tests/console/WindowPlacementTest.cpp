@@ -4,7 +4,6 @@
 // Run at 192 dpi on the offscreen platform's small screen.
 
 #include "WindowTestSupport.h"
-
 #include "dialogs/AboutBox.h"
 #include "dialogs/NumberFormatDialog.h"
 
