@@ -1,9 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts speech, Orca and the window on the session bus it runs on, reads the accessible tree with
 # pyatspi, types with xdotool and checks what Orca says after each step. With --run, starts Orca
-# (without its debug output) and then runs COMMAND with Orca attached, for benchmarks.
+# (without its debug output) and then runs COMMAND with Orca attached, for benchmarks; with
+# --echo, starts COMMAND under Orca, types 60 keys at machine speed and says how long Orca took
+# to echo them.
 #   orca_driver.py CALCORELLA
 #   orca_driver.py --run COMMAND [ARGS...]
+#   orca_driver.py --echo COMMAND [ARGS...]
 import os
 import re
 import shutil
@@ -275,22 +278,51 @@ def run_attached(command):
     return subprocess.run(command, env=dict(env, QT_QPA_PLATFORM="xcb")).returncode
 
 
-def main():
-    if CALCORELLA == "--run":
-        return run_attached(sys.argv[2:])
-    env = environment()
+ECHOED = "1+2*3-4/5+6*7-8/9+" * 3 + "123456"
+
+
+def echo_time(command, env):
+    """Seconds from the first of 60 keys typed at machine speed to Orca's last utterance."""
+    start(command, env)
+    settle(len(speech()), quiet=3.0, limit=30.0)
+    before = len(speech())
+    began = time.monotonic()
+    subprocess.run(["xdotool", "type", "--delay", "1", ECHOED], check=True)
+    said, last_change = speech(), time.monotonic()
+    while time.monotonic() - last_change < 3.0:
+        time.sleep(0.02)
+        if speech() != said:
+            said, last_change = speech(), time.monotonic()
+    print(f"echo of {len(ECHOED)} keys in {os.path.basename(command[-1])}: "
+          f"{last_change - began:.2f} s, {len(said) - before} utterances")
+    return 0
+
+
+def start_orca(env):
+    """Orca with its debug output, once it has spoken; None where it said nothing."""
     wait_for_other_orcas()
     start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env)
     time.sleep(1)
     orca = start([sys.executable, "-c", ORCA_LINE_BUFFERED, "-u", os.path.join(TMP, "orca"),
                   "--debug-file", LOG], env)
     settle(0, quiet=2.0, limit=30.0)
-    if not speech():
-        others = other_orcas(orca)
-        why = f": another Orca runs for this user ({'; '.join(others)})" if others else ""
-        print(f"screen-reader: Orca said nothing at start{why}", file=sys.stderr)
+    if speech():
+        return orca
+    others = other_orcas(orca)
+    why = f": another Orca runs for this user ({'; '.join(others)})" if others else ""
+    print(f"screen-reader: Orca said nothing at start{why}", file=sys.stderr)
+    return None
+
+
+def main():
+    if CALCORELLA == "--run":
+        return run_attached(sys.argv[2:])
+    env = environment()
+    if not start_orca(env):
         return 1
     app_env = dict(env, QT_QPA_PLATFORM="xcb")
+    if CALCORELLA == "--echo":
+        return echo_time(sys.argv[2:], app_env)
     start([CALCORELLA], app_env)
     check("window opens", settle(len(speech()), quiet=2.0, limit=30.0),
           ["Calcorella", "Calculator console"])
