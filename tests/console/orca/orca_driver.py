@@ -278,6 +278,8 @@ def run_attached(command):
     return subprocess.run(command, env=dict(env, QT_QPA_PLATFORM="xcb")).returncode
 
 
+DESCRIPTION = ("Type an expression after the prompt; Enter evaluates it and writes the answer "
+               "below; Up reads earlier lines.")
 ECHOED = "1+2*3-4/5+6*7-8/9+" * 3 + "123456"
 
 
@@ -325,7 +327,7 @@ def main():
         return echo_time(sys.argv[2:], app_env)
     start([CALCORELLA], app_env)
     check("window opens", settle(len(speech()), quiet=2.0, limit=30.0),
-          ["Calcorella", "Calculator console"])
+          ["Calcorella", "Calculator console", DESCRIPTION])
     accessible_checks()
 
     check("typing is echoed", typed("2^10"), ["2", CARET, "1", "0"])
@@ -364,7 +366,8 @@ def main():
         print(f"... and why: not checked, Qt {qt} has no announcements")
     check("back to the format", keys("shift+Tab", "shift+Tab"),
           [*combo("Precision", "14"), *combo("Format", "Exponent")])
-    keys("Tab", "Tab", "Tab", "Tab", "space")
+    check("back in the console, its name alone", keys("Tab", "Tab", "Tab", "Tab", "space"),
+          ["Calculator console"], [DESCRIPTION])
     check("the About box opens", menu_bar() + keys("Down", "Left", "Down", "Return"),
           ["About Calcorella dialog", "Calcorella 2 for Qt 6", "Date of build"])
     about_box_check()
