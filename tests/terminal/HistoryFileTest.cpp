@@ -178,79 +178,73 @@ TEST_F(HistoryFileTest, SessionsEndingTogetherLeaveAWholeFile) {
     EXPECT_EQ(FileNames(Path().parent_path()), (std::set<std::string>{"history", "history.lock"}));
 }
 
-// The first session is held between reading the file and replacing it until the second has
-// saved, or for a while if the second waits for it. Without turns the second's lines are lost.
-TEST_F(HistoryFileTest, SessionsSavingTogetherKeepBothSessionsLines) {
+struct SavedTogether {
+    bool firstSaved = false;
+    bool secondSaved = false;
+    std::optional<std::string> firstWarning;
+    std::optional<std::string> secondWarning;
+};
+
+// Sessions "first" and "second" save at once: the first is held between reading the file and
+// replacing it until the second has saved, or for hold at most; the second waits lockWait for
+// its turn.
+SavedTogether SaveTogether(const fs::path& path, std::chrono::milliseconds hold,
+                           std::chrono::milliseconds lockWait) {
     std::mutex mutex;
     std::condition_variable changed;
     bool firstInside = false;
     bool secondDone = false;
-    HistoryFile first(Path());
+    HistoryFile first(path);
     first.Load();
     first.Add("first");
     first.SetBeforeReplace([&] {
-        std::unique_lock hold(mutex);
+        std::unique_lock held(mutex);
         firstInside = true;
         changed.notify_all();
-        changed.wait_for(hold, std::chrono::milliseconds(300), [&] { return secondDone; });
+        changed.wait_for(held, hold, [&] { return secondDone; });
     });
-    std::thread firstSaving([&] { first.Save(); });
-    HistoryFile second(Path());
+    SavedTogether saved;
+    std::thread firstSaving([&] { saved.firstSaved = first.Save(); });
+    HistoryFile second(path, lockWait);
     second.Load();
     second.Add("second");
     {
-        std::unique_lock hold(mutex);
-        changed.wait(hold, [&] { return firstInside; });
+        std::unique_lock held(mutex);
+        changed.wait(held, [&] { return firstInside; });
     }
-    second.Save();
+    saved.secondSaved = second.Save();
     {
-        const std::lock_guard hold(mutex);
+        const std::lock_guard held(mutex);
         secondDone = true;
     }
     changed.notify_all();
     firstSaving.join();
+    saved.firstWarning = first.TakeWarning();
+    saved.secondWarning = second.TakeWarning();
+    return saved;
+}
+
+// The first session is held for a while, and the second waits for its turn. Without turns the
+// second's lines are lost.
+TEST_F(HistoryFileTest, SessionsSavingTogetherKeepBothSessionsLines) {
+    const SavedTogether saved =
+        SaveTogether(Path(), std::chrono::milliseconds(300), HistoryLockWait);
     EXPECT_EQ(ReadFile(Path()), "first\nsecond\n");
-    EXPECT_EQ(first.TakeWarning(), std::nullopt);
-    EXPECT_EQ(second.TakeWarning(), std::nullopt);
+    EXPECT_EQ(saved.firstWarning, std::nullopt);
+    EXPECT_EQ(saved.secondWarning, std::nullopt);
 }
 
 // The first session is stopped between reading the file and replacing it for longer than the
 // second waits for the lock: the second saves without its turn, and the first, going on, must
 // not rename its merge over the second's lines.
 TEST_F(HistoryFileTest, ASessionStalledPastTheLockWaitKeepsTheOtherSessionsLines) {
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool firstInside = false;
-    bool secondDone = false;
-    HistoryFile first(Path());
-    first.Load();
-    first.Add("first");
-    first.SetBeforeReplace([&] {
-        std::unique_lock hold(mutex);
-        firstInside = true;
-        changed.notify_all();
-        changed.wait(hold, [&] { return secondDone; });
-    });
-    bool firstSaved = false;
-    std::thread firstSaving([&] { firstSaved = first.Save(); });
-    HistoryFile second(Path(), std::chrono::milliseconds(20));
-    second.Load();
-    second.Add("second");
-    {
-        std::unique_lock hold(mutex);
-        changed.wait(hold, [&] { return firstInside; });
-    }
-    EXPECT_TRUE(second.Save());
-    {
-        const std::lock_guard hold(mutex);
-        secondDone = true;
-    }
-    changed.notify_all();
-    firstSaving.join();
-    EXPECT_TRUE(firstSaved);
+    const SavedTogether saved =
+        SaveTogether(Path(), std::chrono::minutes(1), std::chrono::milliseconds(20));
+    EXPECT_TRUE(saved.firstSaved);
+    EXPECT_TRUE(saved.secondSaved);
     EXPECT_EQ(ReadFile(Path()), "second\nfirst\n");
-    EXPECT_EQ(first.TakeWarning(), std::nullopt);
-    EXPECT_EQ(second.TakeWarning(), std::nullopt);
+    EXPECT_EQ(saved.firstWarning, std::nullopt);
+    EXPECT_EQ(saved.secondWarning, std::nullopt);
 }
 
 // Another session saving each time this one is about to replace the file: this one gives up,
