@@ -15,15 +15,18 @@ build=build/windows-cross
 cmake --preset windows-cross -DCALCORELLA_WERROR=$werror
 cmake --build $build -j "$jobs"
 
-# The same settings as the preset's emulator; no Mono or Gecko installers.
-export WINEPREFIX=$PWD/$build/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-[[ -f $WINEPREFIX/system.reg ]] || wineboot -i >/dev/null 2>&1
+# The same settings as the preset's emulator: Wine's errors only, no Mono or Gecko installers, and
+# Wine's own starts as scripts/wine-run.sh makes the programs' (it says why).
+export WINEPREFIX=$PWD/$build/wine WINEDEBUG=-all,err+all WINEDLLOVERRIDES="mscoree,mshtml="
+norandom=
+setarch -R true 2>/dev/null && norandom="setarch -R"
+[[ -f $WINEPREFIX/system.reg ]] || $norandom wineboot -i >/dev/null 2>&1
 # One server for the whole run, with Wine's own background programs started here, away from the
 # tests' output: started by a test, they would keep its output open and CTest would wait forever.
 wineserver -k 2>/dev/null || true
 wineserver -p </dev/null >/dev/null 2>&1
 trap 'wineserver -k 2>/dev/null || true' EXIT
-wine cmd /c exit </dev/null >/dev/null 2>&1
+$norandom wine cmd /c exit </dev/null >/dev/null 2>&1
 
 ctest --test-dir $build --output-on-failure -j "$jobs"
 
@@ -31,9 +34,9 @@ ctest --test-dir $build --output-on-failure -j "$jobs"
 # locale cases are left out: the Windows program takes the separators of the user's regional
 # settings, which Wine derives from LC_ALL with its own locale data (en-US groups the C locale's
 # numbers with commas; French groups with U+00A0 where glibc has U+202F).
-CALCORELLA_CLI=$PWD/scripts/wine-cli.sh CALCORELLA_CLI_EXE=$PWD/$build/app/calcorella-cli.exe \
-  "$linux/tests/terminal/calcorella_cli_tests" --gtest_brief=1 \
-  --gtest_filter='-CliPipe.FrenchLocaleSeparators:*/NumberInCLocale'
+export CALCORELLA_CLI_EXE=$PWD/$build/app/calcorella-cli.exe
+CALCORELLA_CLI=$PWD/scripts/wine-cli.sh "$linux/tests/terminal/calcorella_cli_tests" \
+  --gtest_brief=1 --gtest_filter='-CliPipe.FrenchLocaleSeparators:*/NumberInCLocale'
 
 # Bit-identity with the Linux program; the exit statuses must agree too (1: some line was an
 # error report). Usage: same_output DESCRIPTION INPUT_FILE [OPTION_OR_ARGUMENT...]
@@ -42,7 +45,7 @@ same_output() {
   shift 2
   local linuxStatus=0 windowsStatus=0
   "$linux/app/calcorella-cli" "$@" <"$input" >$build/linux.txt || linuxStatus=$?
-  wine $build/app/calcorella-cli.exe "$@" <"$input" >$build/windows.txt || windowsStatus=$?
+  scripts/wine-cli.sh "$@" <"$input" >$build/windows.txt || windowsStatus=$?
   cmp $build/linux.txt $build/windows.txt
   [[ $linuxStatus == "$windowsStatus" ]] || { echo "exit status $linuxStatus on Linux, $windowsStatus on Windows"; exit 1; }
   echo "$description: Windows output equals Linux ($(wc -c <$build/linux.txt) bytes)"

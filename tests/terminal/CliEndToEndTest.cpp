@@ -263,7 +263,7 @@ class CliExitStatusTest : public ::testing::TestWithParam<StatusCase> {};
 TEST_P(CliExitStatusTest, TellsWhatHappened) {
     const StatusCase& c = GetParam();
     const CliRun run = RunCli(c.args, c.input, "C", c.redirect);
-    EXPECT_EQ(run.exitCode, c.exitCode);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
     if (c.exitCode != 3) return;
     if (c.failed.empty()) {
         EXPECT_EQ(run.err, "");
