@@ -45,6 +45,15 @@ ProbeRun runProbe(const fs::path& probe, const fs::path& outFile) {
             std::string(std::istreambuf_iterator<char>(in), {})};
 }
 
+// QTemporaryDir leaves behind the folders whose names are not text in the locale's encoding.
+struct TreeRemover {
+    fs::path root;
+    ~TreeRemover() {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+};
+
 } // namespace
 
 void HelpFileTest::findsTheHelpPage_data() {
@@ -70,7 +79,8 @@ void HelpFileTest::findsTheHelpPage() {
     QFETCH(bool, installed);
     QTemporaryDir temporary;
     QVERIFY(temporary.isValid());
-    const fs::path bin = fs::path(temporary.path().toStdString()) / folder.toStdString() / "bin";
+    const TreeRemover remover{fs::path(temporary.path().toStdString()) / folder.toStdString()};
+    const fs::path bin = remover.root / "bin";
     fs::create_directories(bin);
     const fs::path probe = bin / "calcorella";
     fs::copy_file(HELP_FILE_PROBE, probe);
