@@ -7,9 +7,10 @@
 set -euo pipefail
 dir=$(mktemp -d)
 xvfb= wm=
+# Either may have ended already; the other must still go, or it keeps the caller's output open.
 cleanup() {
-  [[ -n $wm ]] && kill "$wm" 2>/dev/null
-  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null
+  [[ -z $wm ]] || kill "$wm" 2>/dev/null || true
+  [[ -z $xvfb ]] || kill "$xvfb" 2>/dev/null || true
   rm -rf "$dir"
 }
 trap cleanup EXIT
@@ -19,7 +20,7 @@ xvfb=$!
 for _ in $(seq 600); do [[ -s $dir/display ]] && break; sleep 0.1; done
 [[ -s $dir/display ]] || { echo "with-openbox: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$(head -n 1 "$dir/display")
-HOME=$dir openbox >/dev/null 2>&1 &
+HOME=$dir openbox >"$dir/openbox.log" 2>&1 &
 wm=$!
 # The window manager is ready once it names itself on the root window.
 for _ in $(seq 600); do
@@ -27,7 +28,7 @@ for _ in $(seq 600); do
   sleep 0.1
 done
 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
-  { echo "with-openbox: openbox did not start" >&2; exit 1; }
+  { echo "with-openbox: openbox did not start" >&2; cat "$dir/openbox.log" >&2; exit 1; }
 export QT_QPA_PLATFORM=xcb
 # Qt's libraries are built without frame pointers: the sanitizer's fast unwinder stops inside
 # them, short of the Qt frames that the leak suppressions name.

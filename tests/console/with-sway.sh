@@ -21,7 +21,7 @@ printf 'output HEADLESS-1 resolution 1280x1024\nxwayland force\n' >"$dir/config"
 chmod 644 "$dir/config"
 sway=
 cleanup() {
-  [[ -n $sway ]] && kill "$sway" 2>/dev/null
+  [[ -z $sway ]] || kill "$sway" 2>/dev/null || true
   wait 2>/dev/null
   rm -rf "$dir"
 }

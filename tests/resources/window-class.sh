@@ -10,7 +10,7 @@ expected=$(sed -n 's/^StartupWMClass=//p' "$entry")
 config=$(mktemp -d)
 XDG_CONFIG_HOME=$config "$program" &
 app=$!
-trap 'kill $app 2>/dev/null; rm -rf "$config"' EXIT
+trap 'kill $app 2>/dev/null || true; rm -rf "$config"' EXIT
 window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$app" | head -n 1)
 # WM_CLASS(STRING) = "instance", "class"
 class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
