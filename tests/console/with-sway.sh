@@ -20,9 +20,28 @@ fi
 printf 'output HEADLESS-1 resolution 1280x1024\nxwayland force\n' >"$dir/config"
 chmod 644 "$dir/config"
 sway=
+# This sway's Xwayland, known by the runtime folder in its environment (sway detaches it).
+xwayland_pids() {
+  local pid
+  for pid in $(pgrep -x Xwayland || true); do
+    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "XDG_RUNTIME_DIR=$sway_runtime" &&
+      echo "$pid"
+  done
+  true
+}
+# Xwayland outlives sway for a moment and then removes its display's socket, which by then may
+# be the next test's X server's: it is waited for too (at most 5 s; a zombie has ended).
 cleanup() {
+  local xwayland pid
+  xwayland=$(xwayland_pids)
   [[ -z $sway ]] || kill "$sway" 2>/dev/null || true
-  wait 2>/dev/null
+  wait 2>/dev/null || true
+  for pid in $xwayland; do
+    for _ in $(seq 100); do
+      [[ -e /proc/$pid ]] && ! grep -q ') Z ' "/proc/$pid/stat" 2>/dev/null || break
+      sleep 0.05
+    done
+  done
   rm -rf "$dir"
 }
 trap cleanup EXIT
