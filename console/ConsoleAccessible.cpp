@@ -16,8 +16,8 @@ namespace {
 
 QAccessibleInterface* consoleFactory(const QString& className, QObject* object) {
     if (className != QLatin1String(ConsoleEdit::staticMetaObject.className())) return nullptr;
-    auto* memo = qobject_cast<ConsoleEdit*>(object);
-    return memo ? new ConsoleAccessible(memo) : nullptr;
+    auto* console = qobject_cast<ConsoleEdit*>(object);
+    return console ? new ConsoleAccessible(console) : nullptr;
 }
 
 } // namespace
@@ -30,10 +30,10 @@ ConsoleAccessibleFactory::ConsoleAccessibleFactory() {
     Q_UNUSED(installed);
 }
 
-ConsoleAccessible::ConsoleAccessible(ConsoleEdit* memo)
-    : QAccessibleWidget(memo, QAccessible::EditableText) {}
+ConsoleAccessible::ConsoleAccessible(ConsoleEdit* console)
+    : QAccessibleWidget(console, QAccessible::EditableText) {}
 
-ConsoleEdit* ConsoleAccessible::memo() const {
+ConsoleEdit* ConsoleAccessible::console() const {
     return static_cast<ConsoleEdit*>(widget());
 }
 
@@ -53,27 +53,27 @@ QAccessible::State ConsoleAccessible::state() const {
     state.editable = true;
     state.multiLine = true;
     state.selectableText = true;
-    state.readOnly = memo()->isReadOnly();
+    state.readOnly = console()->isReadOnly();
     return state;
 }
 
 // The description tells how the console works; screen readers say it whenever the focus comes
 // to the console, which is once too often after every menu and dialog.
 QString ConsoleAccessible::text(QAccessible::Text type) const {
-    if (type == QAccessible::Value) return memo()->toPlainText();
-    if (type == QAccessible::Description && memo()->focusLeftOnce()) return QString();
+    if (type == QAccessible::Value) return console()->toPlainText();
+    if (type == QAccessible::Description && console()->focusLeftOnce()) return QString();
     return QAccessibleWidget::text(type);
 }
 
 void ConsoleAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
-    const QTextCursor cursor = memo()->textCursor();
+    const QTextCursor cursor = console()->textCursor();
     const bool exists = selectionIndex == 0 && cursor.hasSelection();
     *startOffset = exists ? cursor.selectionStart() : 0;
     *endOffset = exists ? cursor.selectionEnd() : 0;
 }
 
 int ConsoleAccessible::selectionCount() const {
-    return memo()->textCursor().hasSelection() ? 1 : 0;
+    return console()->textCursor().hasSelection() ? 1 : 0;
 }
 
 void ConsoleAccessible::addSelection(int startOffset, int endOffset) {
@@ -82,57 +82,57 @@ void ConsoleAccessible::addSelection(int startOffset, int endOffset) {
 
 void ConsoleAccessible::removeSelection(int selectionIndex) {
     if (selectionIndex != 0) return;
-    QTextCursor cursor = memo()->textCursor();
+    QTextCursor cursor = console()->textCursor();
     cursor.clearSelection();
-    memo()->setTextCursor(cursor);
+    console()->setTextCursor(cursor);
 }
 
 void ConsoleAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
     if (selectionIndex != 0) return;
-    QTextCursor cursor = memo()->textCursor();
+    QTextCursor cursor = console()->textCursor();
     cursor.setPosition(clamped(startOffset));
     cursor.setPosition(clamped(endOffset), QTextCursor::KeepAnchor);
-    memo()->setTextCursor(cursor);
+    console()->setTextCursor(cursor);
 }
 
 int ConsoleAccessible::cursorPosition() const {
-    return memo()->textCursor().position();
+    return console()->textCursor().position();
 }
 
 void ConsoleAccessible::setCursorPosition(int position) {
-    QTextCursor cursor = memo()->textCursor();
+    QTextCursor cursor = console()->textCursor();
     cursor.setPosition(clamped(position));
-    memo()->setTextCursor(cursor);
+    console()->setTextCursor(cursor);
 }
 
 QString ConsoleAccessible::text(int startOffset, int endOffset) const {
-    QTextCursor cursor(memo()->document());
+    QTextCursor cursor(console()->document());
     cursor.setPosition(clamped(startOffset));
     cursor.setPosition(clamped(endOffset), QTextCursor::KeepAnchor);
     return cursor.selectedText().replace(QChar::ParagraphSeparator, u'\n');
 }
 
 int ConsoleAccessible::characterCount() const {
-    return textLength(*memo()->document());
+    return textLength(*console()->document());
 }
 
 QRect ConsoleAccessible::characterRect(int offset) const {
-    QTextCursor cursor(memo()->document());
+    QTextCursor cursor(console()->document());
     cursor.setPosition(clamped(offset));
-    QRect rect = memo()->cursorRect(cursor);
-    const QChar c = memo()->document()->characterAt(cursor.position());
-    rect.setWidth(QFontMetrics(memo()->font()).horizontalAdvance(c));
-    return QRect(memo()->viewport()->mapToGlobal(rect.topLeft()), rect.size());
+    QRect rect = console()->cursorRect(cursor);
+    const QChar c = console()->document()->characterAt(cursor.position());
+    rect.setWidth(QFontMetrics(console()->font()).horizontalAdvance(c));
+    return QRect(console()->viewport()->mapToGlobal(rect.topLeft()), rect.size());
 }
 
 int ConsoleAccessible::offsetAtPoint(const QPoint& point) const {
-    return memo()->cursorForPosition(memo()->viewport()->mapFromGlobal(point)).position();
+    return console()->cursorForPosition(console()->viewport()->mapFromGlobal(point)).position();
 }
 
 // The plain text edit scrolls by lines: the first line of the text shows at the top.
 void ConsoleAccessible::scrollToSubstring(int startIndex, int) {
-    const QTextBlock block = memo()->document()->findBlock(clamped(startIndex));
-    memo()->verticalScrollBar()->setValue(block.blockNumber());
+    const QTextBlock block = console()->document()->findBlock(clamped(startIndex));
+    console()->verticalScrollBar()->setValue(block.blockNumber());
 }
 
 // The console's text has one look throughout.
@@ -143,15 +143,15 @@ QString ConsoleAccessible::attributes(int, int* startOffset, int* endOffset) con
 }
 
 void ConsoleAccessible::deleteText(int startOffset, int endOffset) {
-    memo()->editInput(startOffset, endOffset, QString());
+    console()->editInput(startOffset, endOffset, QString());
 }
 
 void ConsoleAccessible::insertText(int offset, const QString& text) {
-    memo()->editInput(offset, offset, text);
+    console()->editInput(offset, offset, text);
 }
 
 void ConsoleAccessible::replaceText(int startOffset, int endOffset, const QString& text) {
-    memo()->editInput(startOffset, endOffset, text);
+    console()->editInput(startOffset, endOffset, text);
 }
 
 } // namespace calcorella

@@ -20,7 +20,7 @@ class ConsoleAccessible : public QAccessibleWidget,
                           public QAccessibleTextInterface,
                           public QAccessibleEditableTextInterface {
 public:
-    explicit ConsoleAccessible(ConsoleEdit* memo);
+    explicit ConsoleAccessible(ConsoleEdit* console);
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::State state() const override;
@@ -47,7 +47,7 @@ public:
     void replaceText(int startOffset, int endOffset, const QString& text) override;
 
 private:
-    ConsoleEdit* memo() const;
+    ConsoleEdit* console() const;
     int clamped(int offset) const;
 };
 

@@ -13,7 +13,7 @@ namespace calcorella {
 // The input is what follows the prompt on the last line; while the text ends with a line break,
 // Enter has not yet written the next prompt and there is no input.
 int ConsoleGate::inputStart() const {
-    const QTextDocument& document = *m_memo.document();
+    const QTextDocument& document = *m_console.document();
     if (endsWithLineBreak(document)) return -1;
     const QTextBlock last = document.lastBlock();
     if (!last.text().startsWith(QStringView(Prompt))) return -1;
@@ -22,13 +22,13 @@ int ConsoleGate::inputStart() const {
 
 bool ConsoleGate::allows(int from, int to) const {
     const int start = inputStart();
-    return start >= 0 && from >= start && from <= to && to <= textLength(*m_memo.document());
+    return start >= 0 && from >= start && from <= to && to <= textLength(*m_console.document());
 }
 
 bool ConsoleGate::opensLine() const {
-    const QTextCursor cursor = m_memo.textCursor();
-    return !cursor.hasSelection() && cursor.position() == textLength(*m_memo.document()) &&
-           !endsWithLineBreak(*m_memo.document());
+    const QTextCursor cursor = m_console.textCursor();
+    return !cursor.hasSelection() && cursor.position() == textLength(*m_console.document()) &&
+           !endsWithLineBreak(*m_console.document());
 }
 
 } // namespace calcorella

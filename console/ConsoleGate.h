@@ -20,7 +20,7 @@ inline constexpr int MaxInsertedInput = 4096;
 
 class ConsoleGate {
 public:
-    explicit ConsoleGate(const QPlainTextEdit& memo) : m_memo(memo) {}
+    explicit ConsoleGate(const QPlainTextEdit& console) : m_console(console) {}
 
     // Offset of the first input character; -1 while the console takes no input at all.
     int inputStart() const;
@@ -33,7 +33,7 @@ public:
     bool opensLine() const;
 
 private:
-    const QPlainTextEdit& m_memo;
+    const QPlainTextEdit& m_console;
 };
 
 } // namespace calcorella

@@ -13,9 +13,9 @@ bool isEmptyBlock(const QTextBlock& block) {
     return block.length() == 1;
 }
 
-void placeCaret(QPlainTextEdit& memo, const QTextCursor& cursor) {
-    memo.setTextCursor(cursor);
-    memo.ensureCursorVisible();
+void placeCaret(QPlainTextEdit& console, const QTextCursor& cursor) {
+    console.setTextCursor(cursor);
+    console.ensureCursorVisible();
 }
 
 } // namespace
@@ -35,24 +35,24 @@ bool endsWithLineBreak(const QTextDocument& document) {
     return document.blockCount() > 1 && isEmptyBlock(document.lastBlock());
 }
 
-void appendLine(QPlainTextEdit& memo, const QString& line) {
-    QTextCursor cursor(memo.document());
+void appendLine(QPlainTextEdit& console, const QString& line) {
+    QTextCursor cursor(console.document());
     cursor.movePosition(QTextCursor::End);
-    if (endsWithLineBreak(*memo.document())) {
+    if (endsWithLineBreak(*console.document())) {
         cursor.insertText(line + u'\n');
     } else {
         cursor.insertText(u'\n' + line);
     }
-    placeCaret(memo, cursor);
+    placeCaret(console, cursor);
 }
 
-void replaceLine(QPlainTextEdit& memo, int index, const QString& text) {
-    const QTextBlock block = memo.document()->findBlockByNumber(index);
+void replaceLine(QPlainTextEdit& console, int index, const QString& text) {
+    const QTextBlock block = console.document()->findBlockByNumber(index);
     if (!block.isValid()) return;
     QTextCursor cursor(block);
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     cursor.insertText(text);
-    placeCaret(memo, cursor);
+    placeCaret(console, cursor);
 }
 
 } // namespace calcorella

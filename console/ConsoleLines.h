@@ -23,10 +23,10 @@ int textLength(const QTextDocument& document);
 bool endsWithLineBreak(const QTextDocument& document);
 
 // Makes line the new last line; leaves the caret at the very end and scrolls to it.
-void appendLine(QPlainTextEdit& memo, const QString& line);
+void appendLine(QPlainTextEdit& console, const QString& line);
 
 // Puts text in place of line index's text, the caret right after it; a missing line is left
 // alone, while the final empty line after a trailing line break counts as present.
-void replaceLine(QPlainTextEdit& memo, int index, const QString& text);
+void replaceLine(QPlainTextEdit& console, int index, const QString& text);
 
 } // namespace calcorella

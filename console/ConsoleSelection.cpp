@@ -8,19 +8,20 @@
 
 namespace calcorella {
 
-void setSelectionStart(QPlainTextEdit& memo, int offset) {
-    QTextCursor cursor = memo.textCursor();
+void setSelectionStart(QPlainTextEdit& console, int offset) {
+    QTextCursor cursor = console.textCursor();
     cursor.setPosition(offset);
-    memo.setTextCursor(cursor);
+    console.setTextCursor(cursor);
 }
 
-void setSelectionLength(QPlainTextEdit& memo, int length) {
-    QTextCursor cursor = memo.textCursor();
+void setSelectionLength(QPlainTextEdit& console, int length) {
+    QTextCursor cursor = console.textCursor();
     const int start = cursor.selectionStart();
     cursor.setPosition(start);
-    cursor.setPosition(qMin(start + length, textLength(*memo.document())), QTextCursor::KeepAnchor);
-    memo.setTextCursor(cursor);
-    memo.ensureCursorVisible();
+    cursor.setPosition(qMin(start + length, textLength(*console.document())),
+                       QTextCursor::KeepAnchor);
+    console.setTextCursor(cursor);
+    console.ensureCursorVisible();
 }
 
 } // namespace calcorella

@@ -9,9 +9,9 @@ class QPlainTextEdit;
 namespace calcorella {
 
 // Leaves an empty selection, the caret, at offset.
-void setSelectionStart(QPlainTextEdit& memo, int offset);
+void setSelectionStart(QPlainTextEdit& console, int offset);
 
 // Keeps the start and selects length characters from it; scrolls the caret into view.
-void setSelectionLength(QPlainTextEdit& memo, int length);
+void setSelectionLength(QPlainTextEdit& console, int length);
 
 } // namespace calcorella

@@ -7,31 +7,31 @@ namespace calcorella {
 
 namespace {
 
-void setPaletteColor(QPlainTextEdit& memo, QPalette::ColorRole role, const QColor& color) {
-    QPalette palette = memo.palette();
+void setPaletteColor(QPlainTextEdit& console, QPalette::ColorRole role, const QColor& color) {
+    QPalette palette = console.palette();
     palette.setColor(role, color);
-    memo.setPalette(palette);
+    console.setPalette(palette);
 }
 
 } // namespace
 
-ConsoleLook consoleLook(const QPlainTextEdit& memo) {
-    const QPalette& palette = memo.palette();
-    return {palette.color(QPalette::Base), palette.color(QPalette::Text), memo.font()};
+ConsoleLook consoleLook(const QPlainTextEdit& console) {
+    const QPalette& palette = console.palette();
+    return {palette.color(QPalette::Base), palette.color(QPalette::Text), console.font()};
 }
 
-void setConsoleBackground(QPlainTextEdit& memo, const QColor& color) {
-    setPaletteColor(memo, QPalette::Base, color);
+void setConsoleBackground(QPlainTextEdit& console, const QColor& color) {
+    setPaletteColor(console, QPalette::Base, color);
 }
 
-void setConsoleTextColor(QPlainTextEdit& memo, const QColor& color) {
-    setPaletteColor(memo, QPalette::Text, color);
+void setConsoleTextColor(QPlainTextEdit& console, const QColor& color) {
+    setPaletteColor(console, QPalette::Text, color);
 }
 
-void applyConsoleLook(QPlainTextEdit& memo, const ConsoleLook& look) {
-    setConsoleBackground(memo, look.background);
-    setConsoleTextColor(memo, look.text);
-    memo.setFont(look.font);
+void applyConsoleLook(QPlainTextEdit& console, const ConsoleLook& look) {
+    setConsoleBackground(console, look.background);
+    setConsoleTextColor(console, look.text);
+    console.setFont(look.font);
 }
 
 } // namespace calcorella

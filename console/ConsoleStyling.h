@@ -9,9 +9,9 @@ class QPlainTextEdit;
 
 namespace calcorella {
 
-ConsoleLook consoleLook(const QPlainTextEdit& memo);
-void setConsoleBackground(QPlainTextEdit& memo, const QColor& color);
-void setConsoleTextColor(QPlainTextEdit& memo, const QColor& color);
-void applyConsoleLook(QPlainTextEdit& memo, const ConsoleLook& look);
+ConsoleLook consoleLook(const QPlainTextEdit& console);
+void setConsoleBackground(QPlainTextEdit& console, const QColor& color);
+void setConsoleTextColor(QPlainTextEdit& console, const QColor& color);
+void applyConsoleLook(QPlainTextEdit& console, const ConsoleLook& look);
 
 } // namespace calcorella

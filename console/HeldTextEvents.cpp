@@ -52,7 +52,7 @@ int changePosition(const QAccessibleEvent& event) {
 
 } // namespace
 
-HeldTextEvents::HeldTextEvents(QPlainTextEdit& memo) : m_memo(memo) {
+HeldTextEvents::HeldTextEvents(QPlainTextEdit& console) : m_console(console) {
     static const bool installed = [] {
         nextHandler() = QAccessible::installUpdateHandler(filterUpdate);
         return true;
@@ -68,13 +68,13 @@ HeldTextEvents::~HeldTextEvents() {
 void HeldTextEvents::hold() {
     if (m_holding) return;
     m_holding = true;
-    m_lengthBefore = textLength(*m_memo.document());
+    m_lengthBefore = textLength(*m_console.document());
     m_changedFrom = -1;
     m_caretMoved = false;
 }
 
 bool HeldTextEvents::passes(const QAccessibleEvent& event) {
-    if (!m_holding || event.object() != &m_memo) return true;
+    if (!m_holding || event.object() != &m_console) return true;
     const QAccessible::Event type = event.type();
     if (isTextChange(type)) {
         const int at = changePosition(event);
@@ -96,23 +96,23 @@ void HeldTextEvents::release() {
     m_holding = false;
     if (!QAccessible::isActive()) return;
     if (m_changedFrom >= 0) {
-        QTextCursor tail(m_memo.document());
-        tail.setPosition(std::min(m_changedFrom, textLength(*m_memo.document())));
+        QTextCursor tail(m_console.document());
+        tail.setPosition(std::min(m_changedFrom, textLength(*m_console.document())));
         tail.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
         const QString added =
             spokenText(tail.selectedText().replace(QChar::ParagraphSeparator, u'\n'));
         const int removed = std::max(m_lengthBefore - m_changedFrom, 0);
         if (removed == 0) {
-            QAccessibleTextInsertEvent inserted(&m_memo, m_changedFrom, added);
+            QAccessibleTextInsertEvent inserted(&m_console, m_changedFrom, added);
             QAccessible::updateAccessibility(&inserted);
         } else {
-            QAccessibleTextUpdateEvent updated(&m_memo, m_changedFrom, QString(removed, u' '),
+            QAccessibleTextUpdateEvent updated(&m_console, m_changedFrom, QString(removed, u' '),
                                                added);
             QAccessible::updateAccessibility(&updated);
         }
     }
     if (m_changedFrom >= 0 || m_caretMoved) {
-        QAccessibleTextCursorEvent caret(&m_memo, m_memo.textCursor().position());
+        QAccessibleTextCursorEvent caret(&m_console, m_console.textCursor().position());
         QAccessible::updateAccessibility(&caret);
     }
 }

@@ -15,7 +15,7 @@ namespace calcorella {
 
 class HeldTextEvents {
 public:
-    explicit HeldTextEvents(QPlainTextEdit& memo);
+    explicit HeldTextEvents(QPlainTextEdit& console);
     ~HeldTextEvents();
     HeldTextEvents(const HeldTextEvents&) = delete;
     HeldTextEvents& operator=(const HeldTextEvents&) = delete;
@@ -29,7 +29,7 @@ public:
     bool passes(const QAccessibleEvent& event);
 
 private:
-    QPlainTextEdit& m_memo;
+    QPlainTextEdit& m_console;
     bool m_holding = false;
     int m_lengthBefore = 0;
     int m_changedFrom = -1; // the first position whose text changed during the hold

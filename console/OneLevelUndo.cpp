@@ -6,8 +6,8 @@
 
 namespace calcorella {
 
-OneLevelUndo::OneLevelUndo(QPlainTextEdit& memo) : m_memo(memo) {
-    QObject::connect(memo.document(), &QTextDocument::contentsChange, &memo,
+OneLevelUndo::OneLevelUndo(QPlainTextEdit& console) : m_console(console) {
+    QObject::connect(console.document(), &QTextDocument::contentsChange, &console,
                      [this] { contentsChanged(); });
 }
 
@@ -16,14 +16,14 @@ void OneLevelUndo::contentsChanged() {
 }
 
 void OneLevelUndo::undo() {
-    QTextDocument& document = *m_memo.document();
+    QTextDocument& document = *m_console.document();
     const bool redo = m_undone && document.isRedoAvailable();
     if (!redo && !document.isUndoAvailable()) return;
     m_replaying = true;
     if (redo) {
-        m_memo.redo();
+        m_console.redo();
     } else {
-        m_memo.undo();
+        m_console.undo();
     }
     m_replaying = false;
     m_undone = !redo;
@@ -31,11 +31,11 @@ void OneLevelUndo::undo() {
 
 // Switching the document's undo off empties its stacks, and nothing is recorded meanwhile.
 OneLevelUndo::Suspended::Suspended(OneLevelUndo& undo) : m_undo(undo) {
-    m_undo.m_memo.document()->setUndoRedoEnabled(false);
+    m_undo.m_console.document()->setUndoRedoEnabled(false);
 }
 
 OneLevelUndo::Suspended::~Suspended() {
-    m_undo.m_memo.document()->setUndoRedoEnabled(true);
+    m_undo.m_console.document()->setUndoRedoEnabled(true);
     m_undo.m_undone = false;
 }
 

@@ -12,7 +12,7 @@ namespace calcorella {
 
 class OneLevelUndo {
 public:
-    explicit OneLevelUndo(QPlainTextEdit& memo);
+    explicit OneLevelUndo(QPlainTextEdit& console);
     OneLevelUndo(const OneLevelUndo&) = delete;
     OneLevelUndo& operator=(const OneLevelUndo&) = delete;
 
@@ -39,7 +39,7 @@ private:
 
     void contentsChanged();
 
-    QPlainTextEdit& m_memo;
+    QPlainTextEdit& m_console;
     bool m_undone = false;    // the last change was an undo, so the next undo redoes
     bool m_replaying = false; // an undo or redo is changing the text
 };

@@ -77,10 +77,10 @@ void TextOrderLayout::documentChanged(int from, int charsRemoved, int charsAdded
     }
 }
 
-TextOrderDocument::TextOrderDocument(QPlainTextEdit& memo) {
-    auto* document = new QTextDocument(&memo);
+TextOrderDocument::TextOrderDocument(QPlainTextEdit& console) {
+    auto* document = new QTextDocument(&console);
     document->setDocumentLayout(new TextOrderLayout(document));
-    memo.setDocument(document);
+    console.setDocument(document);
 }
 
 } // namespace calcorella

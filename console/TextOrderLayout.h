@@ -25,11 +25,11 @@ protected:
     void documentChanged(int from, int charsRemoved, int charsAdded) override;
 };
 
-// Gives the memo a document of its own, laid out in text order; made before anything watches
-// the memo's document.
+// Gives the console a document of its own, laid out in text order; made before anything watches
+// the console's document.
 class TextOrderDocument {
 public:
-    explicit TextOrderDocument(QPlainTextEdit& memo);
+    explicit TextOrderDocument(QPlainTextEdit& console);
 };
 
 } // namespace calcorella

@@ -94,7 +94,7 @@ private Q_SLOTS:
             QSKIP("the platform has no accessibility");
     }
     void init() {
-        form = openMainForm();
+        form = openMainWindow();
         watched() = form->console();
         reported().clear();
         announced().clear();

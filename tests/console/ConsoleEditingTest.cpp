@@ -14,7 +14,7 @@ class ConsoleEditingTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { form = openMainForm(); }
+    void init() { form = openMainWindow(); }
     void cleanup() { form.reset(); }
 
     void panelsAfterStartUp();

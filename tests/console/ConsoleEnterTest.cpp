@@ -12,7 +12,7 @@ class ConsoleEnterTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { form = openMainForm(); }
+    void init() { form = openMainWindow(); }
     void cleanup() { form.reset(); }
 
     void startLayout();

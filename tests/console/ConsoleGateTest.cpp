@@ -83,7 +83,7 @@ private:
 };
 
 void ConsoleGateTest::init() {
-    form = openMainForm();
+    form = openMainWindow();
     beeps = 0;
     form->console()->beep = [this] { ++beeps; };
 }

@@ -83,7 +83,7 @@ void checkFloors(const Reach& reach, qsizetype events) {
 std::optional<Failure> replay(const QList<Event>& events, Reach* reach = nullptr) {
     QFile::remove(calcorella::SettingsStore::defaultFilePath());
     QGuiApplication::clipboard()->clear();
-    const auto form = windowtest::openMainForm();
+    const auto form = windowtest::openMainWindow();
     soak::ConsoleInvariants invariants(*form);
     QSet<Qt::MouseButton> held;
     std::optional<Failure> failure;

@@ -35,7 +35,7 @@ class KeyMeaningTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { form = openMainForm(); }
+    void init() { form = openMainWindow(); }
     void cleanup() { form.reset(); }
 
     void keysByMeaning_data();

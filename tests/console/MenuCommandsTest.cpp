@@ -105,7 +105,7 @@ void MenuCommandsTest::init() {
     opened.clear();
     calcorella::setUrlOpener([this](const QUrl& url) { opened << url; });
     QGuiApplication::clipboard()->clear();
-    form = openMainForm();
+    form = openMainWindow();
 }
 
 void MenuCommandsTest::cleanup() {

@@ -63,7 +63,7 @@ void SeparatorsAgreeTest::numberLinesAgree_data() {
 
 void SeparatorsAgreeTest::numberLinesAgree() {
     QFETCH(QString, input);
-    const auto form = openMainForm();
+    const auto form = openMainWindow();
     form->display().FloatFormat = calcorella::FloatFormatKind::Number;
     form->display().FloatDigits = 2;
     const QString window = windowLine(*form, input);

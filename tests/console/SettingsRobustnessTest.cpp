@@ -155,13 +155,13 @@ void SettingsRobustnessTest::interruptedWriteKeepsPreviousFile_data() {
 void SettingsRobustnessTest::interruptedWriteKeepsPreviousFile() {
     QFETCH(bool, deviceFull);
     {
-        const auto form = openMainForm();
+        const auto form = openMainWindow();
         form->findChild<QAction*>(QStringLiteral("N3"))->trigger();
         form->close();
     }
     const QByteArray previous = storedBytes();
     QVERIFY(previous.size() > 100);
-    const auto form = openMainForm();
+    const auto form = openMainWindow();
     QCOMPARE(static_cast<int>(form->display().NumeralStyle), 2);
     form->findChild<QAction*>(QStringLiteral("N2"))->trigger();
     SettingsKey key = *SettingsStore().openKey();
@@ -205,7 +205,7 @@ void SettingsRobustnessTest::otherLayoutIsReplacedWhole() {
     QFETCH(QByteArray, version);
     QFETCH(bool, whileRunning);
     if (!whileRunning) storeBytes(otherLayout(version));
-    const auto form = openMainForm();
+    const auto form = openMainWindow();
     QVERIFY(!QFile::exists(SettingsStore::defaultFilePath()));
     QCOMPARE(static_cast<int>(form->display().NumeralStyle), 0);
     if (whileRunning) storeBytes(otherLayout(version));
@@ -225,7 +225,7 @@ void SettingsRobustnessTest::otherLayoutIsReplacedWhole() {
 void SettingsRobustnessTest::unreadLinesOutliveTheWindow() {
     const QByteArray kept = "Note=string:C:\\Fonts\\x\nTheirs=string:caf\xE9\n";
     storeBytes(UserKey + kept);
-    const auto form = openMainForm();
+    const auto form = openMainWindow();
     QCOMPARE(static_cast<int>(form->display().ExpSymbol), 0);
     QCOMPARE(static_cast<int>(form->display().NumeralStyle), 1);
     QCOMPARE(form->console()->font().family(), QStringLiteral("Courier"));
@@ -249,7 +249,7 @@ void SettingsRobustnessTest::fileOfNoSettingsIsMovedAside_data() {
 void SettingsRobustnessTest::fileOfNoSettingsIsMovedAside() {
     QFETCH(QByteArray, bytes);
     storeBytes(bytes);
-    const auto form = openMainForm();
+    const auto form = openMainWindow();
     QCOMPARE(static_cast<int>(form->display().NumeralStyle), 0);
     const SettingsWarnings warnings;
     form->close();
@@ -266,7 +266,7 @@ void SettingsRobustnessTest::fifoIsNeverOpened() {
     QDir().mkpath(settingsFolder());
     QVERIFY(::mkfifo(QFile::encodeName(SettingsStore::defaultFilePath()).constData(), 0600) == 0);
     const SettingsWarnings warnings;
-    const auto form = openMainForm();
+    const auto form = openMainWindow();
     QCOMPARE(static_cast<int>(form->display().ExpSymbol), 1);
     QCOMPARE(static_cast<int>(form->display().NumeralStyle), 0);
     form->findChild<QAction*>(QStringLiteral("N3"))->trigger();

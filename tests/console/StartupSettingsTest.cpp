@@ -81,7 +81,7 @@ private:
 };
 
 void StartupSettingsTest::windowAtStartUp() {
-    const auto form = openMainForm();
+    const auto form = openMainWindow();
     QCOMPARE(form->windowTitle(), QStringLiteral("Calcorella 2 - Math Expressions Calculator"));
     QCOMPARE(form->centralWidget()->size() + QSize(0, form->statusPanels()->height()),
              QSize(624, 502));
@@ -105,7 +105,7 @@ void StartupSettingsTest::windowAtStartUp() {
 }
 
 void StartupSettingsTest::firstRunDefaults() {
-    const auto form = openMainForm();
+    const auto form = openMainWindow();
     QCOMPARE(background(*form), DefaultBackground);
     QCOMPARE(textColor(*form), DefaultText);
     QCOMPARE(form->console()->font().family(), QStringLiteral("Consolas"));
@@ -124,7 +124,7 @@ void StartupSettingsTest::firstRunDefaults() {
 }
 
 void StartupSettingsTest::closeWritesAllValues() {
-    openMainForm()->close();
+    openMainWindow()->close();
     const auto key = SettingsStore().openKey();
     QVERIFY(key.has_value());
     QCOMPARE(key->values().size(), std::size_t(8));
@@ -144,7 +144,7 @@ void StartupSettingsTest::closeWritesAllValues() {
 
 void StartupSettingsTest::storedKeyRoundTrip() {
     {
-        const auto form = openMainForm();
+        const auto form = openMainWindow();
         menuItem(*form, "b10ESymbol1")->trigger();
         menuItem(*form, "N3")->trigger();
         QPalette palette = form->console()->palette();
@@ -157,7 +157,7 @@ void StartupSettingsTest::storedKeyRoundTrip() {
         form->console()->setFont(font);
         form->close();
     }
-    const auto form = openMainForm();
+    const auto form = openMainWindow();
     QCOMPARE(static_cast<int>(form->display().ExpSymbol), 0);
     QCOMPARE(static_cast<int>(form->display().NumeralStyle), 2);
     QVERIFY(menuItem(*form, "b10ESymbol1")->isChecked());
@@ -205,7 +205,7 @@ void StartupSettingsTest::readingStopsAtFirstBadValue() {
     QFETCH(QByteArray, value);
     QFETCH(int, valuesRead);
     storeFile(storedValues({{"FontStyle", valuesRead == 7 ? "dword:F0" : ""}, {name, value}}));
-    const auto form = openMainForm();
+    const auto form = openMainWindow();
     const QFont font = form->console()->font();
     QCOMPARE(static_cast<int>(form->display().ExpSymbol), valuesRead > 0 ? 0 : 1);
     QCOMPARE(static_cast<int>(form->display().NumeralStyle), valuesRead > 1 ? 1 : 0);
@@ -232,12 +232,12 @@ void StartupSettingsTest::fontStyleNibbles() {
     QFETCH(QByteArray, style);
     QFETCH(int, mask);
     storeFile(storedValues({{"FontStyle", "dword:" + style}}));
-    QCOMPARE(styleMask(openMainForm()->console()->font()), mask);
+    QCOMPARE(styleMask(openMainWindow()->console()->font()), mask);
 }
 
 void StartupSettingsTest::exponentSymbolOutOfRange() {
     storeFile(storedValues({{"E", "dword:00000005"}, {"Numeral", "dword:0"}}));
-    const auto form = openMainForm();
+    const auto form = openMainWindow();
     QCOMPARE(static_cast<int>(form->display().ExpSymbol), 0);
     QVERIFY(menuItem(*form, "b10ESymbol1")->isChecked());
     QVERIFY(!menuItem(*form, "b10ESymbol2")->isChecked());
@@ -255,7 +255,7 @@ void StartupSettingsTest::otherVersionDeletesKey_data() {
 void StartupSettingsTest::otherVersionDeletesKey() {
     QFETCH(QByteArray, version);
     storeFile(storedValues({{"Version", version}}));
-    const auto form = openMainForm();
+    const auto form = openMainWindow();
     QVERIFY(!QFile::exists(SettingsStore::defaultFilePath()));
     QCOMPARE(static_cast<int>(form->display().ExpSymbol), 1);
     QCOMPARE(background(*form), DefaultBackground);
@@ -265,7 +265,7 @@ void StartupSettingsTest::otherVersionDeletesKey() {
 
 void StartupSettingsTest::corruptFileGivesDefaults() {
     storeFile("E=dword:0\nthis is not a value\n");
-    const auto form = openMainForm();
+    const auto form = openMainWindow();
     QCOMPARE(static_cast<int>(form->display().ExpSymbol), 1);
     QCOMPARE(background(*form), DefaultBackground);
     form->close();
@@ -274,13 +274,13 @@ void StartupSettingsTest::corruptFileGivesDefaults() {
 
 void StartupSettingsTest::numberFormatIsNotKept() {
     {
-        const auto form = openMainForm();
+        const auto form = openMainWindow();
         form->display().FloatFormat = calcorella::FloatFormatKind::Fixed;
         form->display().FloatPrecision = 4;
         form->display().FloatDigits = 2;
         form->close();
     }
-    const auto form = openMainForm();
+    const auto form = openMainWindow();
     QVERIFY(form->display().FloatFormat == calcorella::FloatFormatKind::General);
     QCOMPARE(form->display().FloatPrecision, 15);
     QCOMPARE(form->display().FloatDigits, 22);

@@ -30,7 +30,7 @@ class TextOrderTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { form = openMainForm(); }
+    void init() { form = openMainWindow(); }
     void cleanup() { form.reset(); }
 
     void linesReadLeftToRight_data();

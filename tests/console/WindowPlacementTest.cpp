@@ -23,7 +23,7 @@ private:
 };
 
 void WindowPlacementTest::windowAndDialogsFitTheScreen() {
-    const std::unique_ptr<MainWindow> form = openMainForm();
+    const std::unique_ptr<MainWindow> form = openMainWindow();
     const QRect available = form->screen()->availableGeometry();
     QVERIFY2(available.contains(form->frameGeometry()),
              qPrintable(fitText(form->frameGeometry(), available)));
@@ -47,7 +47,7 @@ void WindowPlacementTest::windowAndDialogsFitTheScreen() {
 
 // The window moved partly off the screen does not take the dialog centred over it along.
 void WindowPlacementTest::formatDialogStaysOnTheScreen() {
-    const std::unique_ptr<MainWindow> form = openMainForm();
+    const std::unique_ptr<MainWindow> form = openMainWindow();
     const QRect available = form->screen()->availableGeometry();
     form->move(available.right() - 40, available.bottom() - 40);
     NumberFormatDialog* dialog = form->formatDialog();

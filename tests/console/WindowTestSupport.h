@@ -37,7 +37,7 @@ inline void activate(QWidget& window) {
 }
 
 // A main window as the program shows it: visible, active, the console focused.
-inline std::unique_ptr<MainWindow> openMainForm() {
+inline std::unique_ptr<MainWindow> openMainWindow() {
     auto form = std::make_unique<MainWindow>();
     form->show();
     activate(*form);
