@@ -37,7 +37,7 @@ double Log(double x);
 double Log2(double x);
 double Logb(Args args);
 
-// Circular functions and angle units: TrigFunctions.cpp
+// Circular functions and angle units: AngleFunctions.cpp
 double Sin(double x);
 double Cos(double x);
 double Tan(double x);

@@ -139,7 +139,7 @@ if __name__ == "__main__":
     print("// FunctionsTest.cpp")
     for line, values in FUNCTIONS:
         print(row(line, values, braced=False))
-    print("// CircularFunctionsTest.cpp")
+    print("// CircularKernelTest.cpp")
     for x in CIRCULAR:
         values = [f(d(x)) for f in (mpmath.sin, mpmath.cos, mpmath.tan)]
         print(f'{{{x.hex()}, {", ".join(nearest_double(v).hex() for v in values)}}},')

@@ -4,7 +4,7 @@
 // nearest a multiple of π/2, which the engine's trigonometric functions never pass on (they give
 // exact zeros there), and tiny ones.
 
-#include "engine/CircularFunctions.h"
+#include "engine/CircularKernel.h"
 
 #include "EngineTestSupport.h"
 

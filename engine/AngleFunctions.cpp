@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/CircularFunctions.h"
+// The calculator's circular functions, with exact zeros and poles at the multiples of π and π/2
+// over the correctly rounded kernel; their inverses; and the angle units.
+#include "engine/CircularKernel.h"
 #include "engine/Engine.h"
 #include "engine/FunctionLibrary.h"
 #include "engine/NumericConstants.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/CircularFunctions.h"
+#include "engine/CircularKernel.h"
 
 #include <array>
 #include <bit>
