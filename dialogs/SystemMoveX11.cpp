@@ -3,11 +3,9 @@
 // off with the same message's cancel action. Wayland has no such request: the compositor checks
 // the button itself.
 #include "dialogs/SystemMove.h"
+#include "dialogs/X11Connection.h"
 
-#include <QGuiApplication>
 #include <QWindow>
-#include <cstdlib>
-#include <xcb/xcb.h>
 
 namespace calcorella {
 
@@ -19,14 +17,9 @@ constexpr uint32_t SourceApplication = 1;
 } // namespace
 
 void cancelSystemMove(QWindow& window) {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (QGuiApplication::platformName() != u"xcb" || !connection) return;
-    static constexpr char name[] = "_NET_WM_MOVERESIZE";
-    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr);
-    const xcb_atom_t moveResize = atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(atom);
+    xcb_connection_t* connection = x11Connection();
+    if (!connection) return;
+    const xcb_atom_t moveResize = x11Atom(connection, "_NET_WM_MOVERESIZE", true);
     if (moveResize == XCB_ATOM_NONE) return;
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
