@@ -4,8 +4,8 @@
 // The application's style: the desktop's own, except that the menu bar's overflow button gets its
 // icon only when the icon is first drawn. Qt asks for that icon while it builds the menu bar, and
 // reading its image files makes Qt load every image-format plug-in installed to ask whether it
-// reads PNG files -- five libraries to load, some 4 per cent of the instructions to the first
-// prompt, for a button that shows only when the window is too narrow for the menu titles.
+// reads PNG files: libraries loaded at every start, for a button that shows only when the window
+// is too narrow for the menu titles.
 
 #include <QProxyStyle>
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The status bar below the console: five numeric panels (input length, selection start column,
-// selection length, caret column, caret line), always in Latin digits, and the maker's name.
+// The status bar below the console, six panels: five numbers (input length, selection start
+// column, selection length, caret column, caret line), always in Latin digits, and the maker's
+// name.
 
 #include <QStatusBar>
 #include <array>

@@ -96,7 +96,8 @@ void MainWindow::createCommands() {
         m_commands.insert(action->objectName(), action);
     }
     console()->setMenuShortcuts(shortcuts);
-    // The program has no save command; the item stays in the menu, hidden and disabled.
+    // The program has no save command. The item stays, hidden and disabled, so that the File
+    // menu's items keep the object names and places that automation scripts find them by.
     command("Saveas1")->setVisible(false);
     command("Saveas1")->setEnabled(false);
     createChoiceGroups();

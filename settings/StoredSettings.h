@@ -16,7 +16,7 @@ struct StoredSettings {
     ConsoleLook look;
 };
 
-// A key of another layout ("Version" missing, not a string, or not "2") is not read.
+// A key of another version ("Version" missing, not a string, or not "2") is not read.
 bool isCurrentVersion(const SettingsKey& key);
 
 // Reads the values in their fixed order into settings; the first missing or mistyped value
@@ -27,11 +27,11 @@ void readStoredValues(const SettingsKey& key, StoredSettings& settings);
 void writeStoredValues(SettingsKey& key, const StoredSettings& settings);
 
 // Read once, at start-up, from this platform's store over the values given: the key of the
-// current layout is read as far as its values can be; a key of another layout is deleted.
+// current version is read as far as its values can be; a key of another version is deleted.
 void loadStoredSettings(StoredSettings& settings);
 
 // Written once, at close; values of the key that this program does not know stay as they are.
-// A key of another layout (one that appeared while the program ran) is replaced whole, never
+// A key of another version (one that appeared while the program ran) is replaced whole, never
 // merged into.
 void saveStoredSettings(const StoredSettings& settings);
 
