@@ -3,13 +3,18 @@
 # Builds everything and runs every test: the release build's suite, the Windows cross build's
 # under Wine, then the same suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 # Warnings are errors when CI is set.
-# Usage: scripts/test.sh [release|windows|asan]   one stage alone; without one, all three
+# Usage: scripts/test.sh [TIER]   without a tier, release, windows and asan, as CI runs them
+#   fast         the Qt-free suites and the window's offscreen tests, in minutes: after each change
+#   integration  the tests on real window systems (openbox on Xvfb, sway, Orca) and the packages
+#   release      fast and integration together
+#   windows      the Qt-free parts built for Windows, under Wine
+#   asan         the whole suite under the sanitizers
 set -euo pipefail
 cd "$(dirname "$0")/.."
 case ${1:-} in
   "") stages=(release windows asan) ;;
-  release | windows | asan) stages=("$1") ;;
-  *) echo "usage: $0 [release|windows|asan]" >&2; exit 2 ;;
+  fast | integration | release | windows | asan) stages=("$1") ;;
+  *) echo "usage: $0 [fast|integration|release|windows|asan]" >&2; exit 2 ;;
 esac
 scripts/deps.sh test
 werror=OFF
@@ -21,11 +26,19 @@ configure() {
   cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALCORELLA_WERROR=$werror
 }
 
-release() {
+# The CTest labels of the tests that need more than the offscreen platform.
+integration_labels="window-manager|wayland|screen-reader|package"
+
+# Usage: run_release_tests [CTEST_OPTION...]
+run_release_tests() {
   configure
   cmake --build build/ci -j "$jobs"
-  ctest --test-dir build/ci --output-on-failure -j "$jobs"
+  ctest --test-dir build/ci --output-on-failure -j "$jobs" "$@"
 }
+
+fast() { run_release_tests -LE "$integration_labels"; }
+integration() { run_release_tests -L "$integration_labels"; }
+release() { run_release_tests; }
 
 # The Qt-free parts built for Windows and tested under Wine, against the release build's
 # terminal program and its end-to-end tests.
