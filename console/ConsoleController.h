@@ -58,21 +58,21 @@ public:
     void insertSymbol(const QString& symbol);
 
 private:
-    void keyDown(int& key, Qt::KeyboardModifiers modifiers) override;
+    KeyDecision keyDown(const ConsoleKey& key) override;
     void typedCharacter(QChar& character) override;
-    void keyActed(int key) override;
-    void keyUp(int key, Qt::KeyboardModifiers modifiers) override;
+    void keyActed(Qt::Key key) override;
+    void keyUp(const ConsoleKey& key) override;
     void mouseDown(Qt::MouseButton button) override;
     void mouseMove() override;
     void mouseUp() override;
 
     // The paths of a key-down and the steps of Enter.
-    void recallStep(int key);
+    void recallStep(Qt::Key key);
     void backspacePath();
     void navigationPath();
-    void outsidePath(int& key);
-    void generalPath(int& key, Qt::KeyboardModifiers modifiers);
-    void ctrlStep(int key);
+    KeyDecision outsidePath();
+    KeyDecision generalPath(const ConsoleKey& key);
+    void ctrlStep(const ConsoleKey& key);
     bool enterKeyDown();
     void enterKeyUp();
     void followCaretAfterMove();

@@ -7,7 +7,6 @@
 #include "console/ConsoleLines.h"
 #include "console/ConsoleSelection.h"
 #include "console/SpokenText.h"
-#include "console/VirtualKeys.h"
 #include "dialogs/Announcement.h"
 #include "format/LineSession.h"
 #include "format/Prompt.h"
@@ -36,8 +35,8 @@ bool ConsoleController::promptPending() const {
 }
 
 // While Enter is still down, the last line is the separator line: the recall would replace it.
-void ConsoleController::recallStep(int key) {
-    if (m_recallArmed && !promptPending() && (key == vk::Right || key == vk::Down)) {
+void ConsoleController::recallStep(Qt::Key key) {
+    if (m_recallArmed && !promptPending() && (key == Qt::Key_Right || key == Qt::Key_Down)) {
         m_console->undoLevel().programWrite([this] {
             const int last = lastLine(*m_console->document()).blockNumber();
             replaceLine(*m_console, last, QStringView(Prompt).toString() + m_lastInput);

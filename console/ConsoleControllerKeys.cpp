@@ -8,7 +8,6 @@
 #include "console/ConsoleSelection.h"
 #include "console/ConsoleStatusBar.h"
 #include "console/KeySymbols.h"
-#include "console/VirtualKeys.h"
 #include "format/LineSession.h"
 #include "format/Prompt.h"
 
@@ -18,31 +17,45 @@ namespace calcorella {
 
 namespace {
 
-bool isNavigationKey(int key) {
+bool isNavigationKey(Qt::Key key) {
     switch (key) {
-    case vk::Shift:
-    case vk::Control:
-    case vk::Left:
-    case vk::Up:
-    case vk::Right:
-    case vk::Down: return true;
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down: return true;
+    default: return false;
+    }
+}
+
+// Keys that do nothing behind the prompt, or that the rules do in their place: Home goes to the
+// input's start, not the line's; Page Up and Page Down stay; Shift+Delete without a selection
+// would cut nothing.
+bool swallowedInInput(const ConsoleKey& key, bool hasSelection) {
+    switch (key.key) {
+    case Qt::Key_Home:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: return true;
+    case Qt::Key_Delete: return key.modifiers.testFlag(Qt::ShiftModifier) && !hasSelection;
     default: return false;
     }
 }
 
 } // namespace
 
-void ConsoleController::keyDown(int& key, Qt::KeyboardModifiers modifiers) {
-    recallStep(key);
-    if (key == vk::Back) {
+KeyDecision ConsoleController::keyDown(const ConsoleKey& key) {
+    recallStep(key.key);
+    if (key == Qt::Key_Backspace) {
         backspacePath();
-    } else if (isNavigationKey(key)) {
+    } else if (isNavigationKey(key.key)) {
         navigationPath();
     } else if (m_caretOutsideInput) {
-        outsidePath(key);
+        return outsidePath();
     } else {
-        generalPath(key, modifiers);
+        return generalPath(key);
     }
+    return KeyDecision::Pass;
 }
 
 void ConsoleController::typedCharacter(QChar& character) {
@@ -52,13 +65,13 @@ void ConsoleController::typedCharacter(QChar& character) {
 // An arrow key's move is followed at once, not only when the key comes up: a key pressed while
 // it is still held down would otherwise write where the caret went, into the prompt or the
 // history.
-void ConsoleController::keyActed(int key) {
+void ConsoleController::keyActed(Qt::Key key) {
     if (isNavigationKey(key)) followCaretAfterMove();
 }
 
-void ConsoleController::keyUp(int key, Qt::KeyboardModifiers) {
-    if (isNavigationKey(key)) followCaretAfterMove();
-    if (key == vk::Return) enterKeyUp();
+void ConsoleController::keyUp(const ConsoleKey& key) {
+    if (isNavigationKey(key.key)) followCaretAfterMove();
+    if (key == Qt::Key_Return) enterKeyUp();
     updateStatusBar();
 }
 
@@ -91,32 +104,27 @@ void ConsoleController::followCaretAfterMove() {
 }
 
 // The first key after the caret left the input only brings it back to the end.
-void ConsoleController::outsidePath(int& key) {
+KeyDecision ConsoleController::outsidePath() {
     m_console->setConsoleReadOnly(true);
     setSelectionStart(*m_console, textLength(*m_console->document()));
     m_caretOutsideInput = false;
-    key = vk::None;
+    return KeyDecision::Swallow;
 }
 
-void ConsoleController::generalPath(int& key, Qt::KeyboardModifiers modifiers) {
+KeyDecision ConsoleController::generalPath(const ConsoleKey& key) {
     m_console->setConsoleReadOnly(false);
-    if (key == vk::Delete && (modifiers & Qt::ShiftModifier) &&
-        !m_console->textCursor().hasSelection())
-        key = vk::None;
-    if (key == vk::Home) {
-        setSelectionStart(*m_console, inputStart());
-        key = vk::None;
-    }
-    if (key == vk::Prior || key == vk::Next) key = vk::None;
-    if (modifiers & Qt::ControlModifier) ctrlStep(key);
-    if (key == vk::Return && !enterKeyDown()) return;
+    const bool swallowed = swallowedInInput(key, m_console->textCursor().hasSelection());
+    if (key == Qt::Key_Home) setSelectionStart(*m_console, inputStart());
+    if (key.modifiers.testFlag(Qt::ControlModifier)) ctrlStep(key);
+    if (key == Qt::Key_Return && !enterKeyDown()) return KeyDecision::Pass;
     if (m_enterPending || promptPending()) m_console->setConsoleReadOnly(true);
     updateStatusBar();
+    return swallowed ? KeyDecision::Swallow : KeyDecision::Pass;
 }
 
 // With Ctrl held a selection collapses to its start; a symbol key inserts its symbol there,
 // unless Enter is still down.
-void ConsoleController::ctrlStep(int key) {
+void ConsoleController::ctrlStep(const ConsoleKey& key) {
     setSelectionLength(*m_console, 0);
     const QChar symbol = ctrlSymbol(key);
     if (symbol.isNull() || promptPending()) return;

@@ -5,7 +5,6 @@
 #include "console/ConsoleLines.h"
 #include "console/InputMethodRange.h"
 #include "console/InsertedText.h"
-#include "console/VirtualKeys.h"
 #include "dialogs/Announcement.h"
 
 #include <QApplication>
@@ -22,7 +21,9 @@
 #include <utility>
 
 using calcorella::ConsoleEvents;
-namespace vk = calcorella::vk;
+using calcorella::ConsoleKey;
+using calcorella::consoleKeyOf;
+using calcorella::KeyDecision;
 
 namespace {
 
@@ -69,11 +70,11 @@ bool ConsoleEdit::event(QEvent* event) {
 // What the control gets after the handlers: the character as they left it; Enter as a plain
 // line break whatever the modifiers (no line separators inside a line); Backspace deleting one
 // character, never a whole word, so that it cannot reach into the prompt.
-QKeyEvent ConsoleEdit::controlKeyEvent(const QKeyEvent& event, int key) {
-    if (key == vk::Return)
+QKeyEvent ConsoleEdit::controlKeyEvent(const QKeyEvent& event, Qt::Key key) {
+    if (key == Qt::Key_Return)
         return QKeyEvent(event.type(), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
                          event.isAutoRepeat(), event.count());
-    if (key == vk::Back)
+    if (key == Qt::Key_Backspace)
         return QKeyEvent(event.type(), Qt::Key_Backspace, Qt::NoModifier, QString(),
                          event.isAutoRepeat(), event.count());
     QString text = typesNoCharacter(event.modifiers()) ? QString() : event.text();
@@ -85,36 +86,36 @@ QKeyEvent ConsoleEdit::controlKeyEvent(const QKeyEvent& event, int key) {
 // What a key may change: the selection, or the caret's place, and for Backspace the character
 // before it; keys that delete forward stay on the caret's line. Enter's line break only opens
 // the line for the next prompt.
-bool ConsoleEdit::keyMayEdit(int key) const {
-    if (key == vk::Return) return m_gate.opensLine();
+bool ConsoleEdit::keyMayEdit(Qt::Key key) const {
+    if (key == Qt::Key_Return) return m_gate.opensLine();
     const QTextCursor cursor = textCursor();
-    const int back = key == vk::Back && !cursor.hasSelection() ? 1 : 0;
+    const int back = key == Qt::Key_Backspace && !cursor.hasSelection() ? 1 : 0;
     return m_gate.allows(cursor.selectionStart() - back, cursor.selectionEnd());
 }
 
 // A key the gate refuses acts as in a read-only console: it still moves the caret and selects.
 void ConsoleEdit::keyPressEvent(QKeyEvent* event) {
-    int key = vk::fromKeyEvent(*event);
-    if (key == vk::Return) {
+    const ConsoleKey key = consoleKeyOf(*event);
+    if (key == Qt::Key_Return) {
         // A held Enter repeats its key-down, and the window system may or may not send a key-up
         // between repeats: each repeat is a whole Enter, its key-up settled first.
         if (m_enterDown) settleEnterKeyUp(event->modifiers());
         m_enterDown = true;
         m_heldEvents.hold();
     }
-    m_events.keyDown(key, event->modifiers());
+    const KeyDecision decision = m_events.keyDown(key);
     // The console has one level of undo and no redo key. It is the window's only control that
     // takes the focus, and Tab types no character into it.
-    if (key == vk::None || event->matches(QKeySequence::Redo) || isTab(*event)) {
+    if (decision == KeyDecision::Swallow || event->matches(QKeySequence::Redo) || isTab(*event)) {
         event->accept();
         return;
     }
-    QKeyEvent forwarded = controlKeyEvent(*event, key);
-    const bool refused = !isReadOnly() && !keyMayEdit(key);
+    QKeyEvent forwarded = controlKeyEvent(*event, key.key);
+    const bool refused = !isReadOnly() && !keyMayEdit(key.key);
     if (refused) setConsoleReadOnly(true);
     QPlainTextEdit::keyPressEvent(&forwarded);
     if (refused) setConsoleReadOnly(false);
-    m_events.keyActed(key);
+    m_events.keyActed(key.key);
     event->setAccepted(forwarded.isAccepted());
 }
 
@@ -122,11 +123,11 @@ void ConsoleEdit::keyPressEvent(QKeyEvent* event) {
 void ConsoleEdit::keyReleaseEvent(QKeyEvent* event) {
     QPlainTextEdit::keyReleaseEvent(event);
     if (event->isAutoRepeat()) return;
-    const int key = vk::fromKeyEvent(*event);
-    if (key == vk::Return)
+    const ConsoleKey key = consoleKeyOf(*event);
+    if (key == Qt::Key_Return)
         settleEnterKeyUp(event->modifiers());
     else
-        m_events.keyUp(key, event->modifiers());
+        m_events.keyUp(key);
 }
 
 // An Enter released while another window has the focus never comes back as a key-up: the
@@ -139,7 +140,7 @@ void ConsoleEdit::focusOutEvent(QFocusEvent* event) {
 
 void ConsoleEdit::settleEnterKeyUp(Qt::KeyboardModifiers modifiers) {
     m_enterDown = false;
-    m_events.keyUp(vk::Return, modifiers);
+    m_events.keyUp({Qt::Key_Return, modifiers});
     releaseHeldEvents();
 }
 

@@ -74,8 +74,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    QKeyEvent controlKeyEvent(const QKeyEvent& event, int key);
-    bool keyMayEdit(int key) const;
+    QKeyEvent controlKeyEvent(const QKeyEvent& event, Qt::Key key);
+    bool keyMayEdit(Qt::Key key) const;
     void dropPreedit();
     void releaseHeldEvents();
     // Enter's key-up: handed on, and the text events held since its key-down let out.

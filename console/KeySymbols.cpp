@@ -1,34 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "console/KeySymbols.h"
 
-#include "console/VirtualKeys.h"
 #include "engine/Characters.h"
 
 namespace calcorella {
 
 namespace {
 
-char16_t punctuationSymbol(int virtualKey) {
-    switch (virtualKey) {
-    case vk::Subtract:
-    case vk::OemMinus: return mec::chars::SuperscriptMinus;
-    case vk::Decimal:
-    case vk::OemPeriod: return mec::chars::SuperscriptPoint;
-    case vk::OemSemicolon: return mec::chars::ExponentE;
-    case vk::OemSlash: return u'\u221A';
-    case vk::OemQuote: return mec::chars::Degree;
+// The keypad's comma is its decimal key; its slash divides, with no symbol of its own.
+char16_t punctuationSymbol(const ConsoleKey& key) {
+    switch (key.key) {
+    case Qt::Key_Minus: return mec::chars::SuperscriptMinus;
+    case Qt::Key_Comma: return key.onKeypad() ? mec::chars::SuperscriptPoint : 0;
+    case Qt::Key_Period: return mec::chars::SuperscriptPoint;
+    case Qt::Key_Semicolon: return mec::chars::ExponentE;
+    case Qt::Key_Slash: return key.onKeypad() ? 0 : u'\u221A';
+    case Qt::Key_Apostrophe: return mec::chars::Degree;
     default: return 0;
     }
 }
 
 } // namespace
 
-QChar ctrlSymbol(int virtualKey) {
-    if (virtualKey >= vk::Digit0 && virtualKey < vk::Digit0 + 10)
-        return QChar(mec::chars::SuperscriptDigits[virtualKey - vk::Digit0]);
-    if (virtualKey >= vk::Numpad0 && virtualKey < vk::Numpad0 + 10)
-        return QChar(mec::chars::SuperscriptDigits[virtualKey - vk::Numpad0]);
-    return QChar(punctuationSymbol(virtualKey));
+QChar ctrlSymbol(const ConsoleKey& key) {
+    if (key.key >= Qt::Key_0 && key.key <= Qt::Key_9)
+        return QChar(mec::chars::SuperscriptDigits[key.key - Qt::Key_0]);
+    return QChar(punctuationSymbol(key));
 }
 
 QChar typedDigit(QChar typed, NumeralStyleKind numeralStyle) {
