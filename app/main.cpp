@@ -156,7 +156,7 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = commandLineAnswer(application)) return *status;
     QApplication::setStyle(new calcorella::DeferredIconStyle(QApplication::style()->name()));
     QApplication::setWindowIcon(windowIcon());
-    MainWindow window;
+    calcorella::MainWindow window;
     window.show();
     return QApplication::exec();
 }

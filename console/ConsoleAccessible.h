@@ -7,9 +7,9 @@
 
 #include <QAccessibleWidget>
 
-class ConsoleEdit;
-
 namespace calcorella {
+
+class ConsoleEdit;
 
 // Makes every console's accessible interface a ConsoleAccessible, from its construction on.
 struct ConsoleAccessibleFactory {

@@ -10,11 +10,11 @@
 
 #include <QString>
 
-class ConsoleEdit;
 class QWidget;
 
 namespace calcorella {
 
+class ConsoleEdit;
 class ConsoleStatusBar;
 class LineSession;
 

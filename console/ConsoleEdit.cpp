@@ -20,10 +20,7 @@
 #include <algorithm>
 #include <utility>
 
-using calcorella::ConsoleEvents;
-using calcorella::ConsoleKey;
-using calcorella::consoleKeyOf;
-using calcorella::KeyDecision;
+namespace calcorella {
 
 namespace {
 
@@ -153,7 +150,7 @@ void ConsoleEdit::announceAfterEnter(const QString& lines) {
 // The announcement follows the insertion, so that the screen reader says it after the echo.
 void ConsoleEdit::releaseHeldEvents() {
     m_heldEvents.release();
-    calcorella::announce(*this, std::exchange(m_enterAnnouncement, QString()));
+    announce(*this, std::exchange(m_enterAnnouncement, QString()));
 }
 
 void ConsoleEdit::mousePressEvent(QMouseEvent* event) {
@@ -222,10 +219,9 @@ void ConsoleEdit::dropPreedit() {
 void ConsoleEdit::inputMethodEvent(QInputMethodEvent* event) {
     const QTextLayout* layout = textCursor().block().layout();
     const QString shown = layout ? layout->preeditAreaText() : QString();
-    if (!calcorella::inputMethodEdits(*event, shown))
-        return QPlainTextEdit::inputMethodEvent(event);
+    if (!inputMethodEdits(*event, shown)) return QPlainTextEdit::inputMethodEvent(event);
     event->accept();
-    const calcorella::TextRange range = calcorella::inputMethodRange(textCursor(), *event, shown);
+    const TextRange range = inputMethodRange(textCursor(), *event, shown);
     if (!m_gate.allows(range.from, range.to)) return dropPreedit();
     QInputMethodEvent typed(event->preeditString(), event->attributes());
     typed.setCommitString(admitted(event->commitString(), range.to - range.from, true),
@@ -269,13 +265,15 @@ bool ConsoleEdit::insertSymbol(const QString& symbol) {
 // The input may grow to the bound by one insertion and no further; what is cut off is signalled
 // with a beep.
 QString ConsoleEdit::admitted(const QString& text, int replaced, bool typed) {
-    const int input = calcorella::textLength(*document()) - m_gate.inputStart();
-    const int room = std::max(calcorella::MaxInsertedInput - (input - replaced), 0);
-    QString line = calcorella::oneLine(QStringView(text).left(2 * qsizetype(room) + 2));
+    const int input = textLength(*document()) - m_gate.inputStart();
+    const int room = std::max(MaxInsertedInput - (input - replaced), 0);
+    QString line = oneLine(QStringView(text).left(2 * qsizetype(room) + 2));
     if (typed) {
         for (QChar& c : line) m_events.typedCharacter(c);
     }
     if (line.size() <= room) return line;
     beep();
-    return calcorella::cutToRoom(line, room);
+    return cutToRoom(line, room);
 }
+
+} // namespace calcorella

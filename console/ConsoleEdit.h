@@ -21,11 +21,13 @@
 #include <QPlainTextEdit>
 #include <functional>
 
+namespace calcorella {
+
 class ConsoleEdit : public QPlainTextEdit {
     Q_OBJECT
 
 public:
-    explicit ConsoleEdit(calcorella::ConsoleEvents& events, QWidget* parent = nullptr);
+    explicit ConsoleEdit(ConsoleEvents& events, QWidget* parent = nullptr);
 
     // Read-only refuses typing, deleting, cutting and pasting; the caret still moves and
     // selects by keyboard and mouse.
@@ -34,8 +36,8 @@ public:
     // Keys that belong to the main menu, also while their items are disabled.
     void setMenuShortcuts(QList<QKeySequence> keys);
 
-    calcorella::OneLevelUndo& undoLevel() { return m_undo; }
-    const calcorella::ConsoleGate& gate() const { return m_gate; }
+    OneLevelUndo& undoLevel() { return m_undo; }
+    const ConsoleGate& gate() const { return m_gate; }
 
     // The user's edits through the gate: false, and nothing changed, where it refuses them.
     // Replaces from..to with text as typed (one line, digits in the numeral style).
@@ -84,16 +86,18 @@ private:
     // digits.
     QString admitted(const QString& text, int replaced, bool typed);
 
-    calcorella::ConsoleEvents& m_events;
+    ConsoleEvents& m_events;
     // Installed before the document is replaced: replacing it already asks for the console's
     // accessible interface, and the first interface made for a widget is the one kept.
-    calcorella::ConsoleAccessibleFactory m_accessibleFactory;
-    calcorella::HeldTextEvents m_heldEvents{*this};
+    ConsoleAccessibleFactory m_accessibleFactory;
+    HeldTextEvents m_heldEvents{*this};
     QString m_enterAnnouncement;
-    calcorella::TextOrderDocument m_textOrder{*this}; // before anything watches the document
-    calcorella::OneLevelUndo m_undo;
-    calcorella::ConsoleGate m_gate;
+    TextOrderDocument m_textOrder{*this}; // before anything watches the document
+    OneLevelUndo m_undo;
+    ConsoleGate m_gate;
     QList<QKeySequence> m_menuKeys;
     bool m_enterDown = false; // Enter's key-down came and its key-up has not
     bool m_focusLeftOnce = false;
 };
+
+} // namespace calcorella

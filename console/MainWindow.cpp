@@ -18,7 +18,7 @@
 #include <QStyle>
 #include <QWindow>
 
-using namespace calcorella;
+namespace calcorella {
 
 namespace {
 
@@ -138,3 +138,5 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     writeStoredSettings();
     QMainWindow::closeEvent(event);
 }
+
+} // namespace calcorella

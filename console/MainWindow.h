@@ -13,16 +13,16 @@
 #include <QPointer>
 #include <initializer_list>
 
-class AboutBox;
-class NumberFormatDialog;
 class QAction;
 class QActionGroup;
 class QKeySequence;
 class QMenu;
 
 namespace calcorella {
+
+class AboutBox;
 class ConsoleStatusBar;
-}
+class NumberFormatDialog;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -32,11 +32,11 @@ public:
     ~MainWindow() override;
 
     ConsoleEdit* console() const { return m_controller.console(); }
-    const calcorella::ConsoleController& controller() const { return m_controller; }
-    calcorella::ConsoleStatusBar* statusPanels() const { return m_statusBar; }
+    const ConsoleController& controller() const { return m_controller; }
+    ConsoleStatusBar* statusPanels() const { return m_statusBar; }
     NumberFormatDialog* formatDialog() const { return m_formatDialog; }
     AboutBox* aboutBox() const;
-    calcorella::DisplaySettings& display() { return m_session.Settings(); }
+    DisplaySettings& display() { return m_session.Settings(); }
 
     const QString& helpFileName() const { return m_helpFileName; }
     void setHelpFileName(const QString& name) { m_helpFileName = name; }
@@ -79,9 +79,9 @@ private:
 
     QAction* command(const char* name) const;
 
-    calcorella::LineSession m_session;
-    calcorella::ConsoleStatusBar* m_statusBar;
-    calcorella::ConsoleController m_controller;
+    LineSession m_session;
+    ConsoleStatusBar* m_statusBar;
+    ConsoleController m_controller;
     QMap<QString, QAction*> m_commands;
     QActionGroup* m_numerals = nullptr;
     QActionGroup* m_expSymbols = nullptr;
@@ -92,3 +92,5 @@ private:
     QString m_helpFileName = QStringLiteral("Calcorella.htm");
     const QString m_webAddress = QStringLiteral("https://quorvanthesoft.example/calcorella");
 };
+
+} // namespace calcorella

@@ -14,7 +14,7 @@
 #include <QMessageBox>
 #include <QScreen>
 
-using namespace calcorella;
+namespace calcorella {
 
 void MainWindow::pickBackground() {
     if (const auto color = pickColor(consoleLook(*console()).background, this))
@@ -66,3 +66,5 @@ void MainWindow::openWebPage() {
 AboutBox* MainWindow::aboutBox() const {
     return m_aboutBox;
 }
+
+} // namespace calcorella

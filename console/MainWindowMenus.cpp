@@ -17,7 +17,8 @@
 #include <functional>
 #include <initializer_list>
 
-using namespace calcorella;
+namespace calcorella {
+
 namespace chars = mec::chars;
 
 namespace {
@@ -227,3 +228,5 @@ void MainWindow::popUpMenu(const QPoint& globalPos) {
     enableEditCommands();
     m_popupMenu->popup(globalPos);
 }
+
+} // namespace calcorella

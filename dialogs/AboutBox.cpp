@@ -17,10 +17,12 @@
 #include <QWindow>
 #include <algorithm>
 
+namespace calcorella {
+
 namespace {
 
 QDate buildDate() {
-    return QDate::fromString(QLatin1String(calcorella::identity::BuildDate), Qt::ISODate);
+    return QDate::fromString(QLatin1String(identity::BuildDate), Qt::ISODate);
 }
 
 // Two lines: name and edition (12 + 1 + 8 characters), then the copyright up to the build year.
@@ -51,7 +53,7 @@ AboutBox::AboutBox(const QString& webAddress, qreal dotsPerInch, QWidget* parent
           return window && window->startSystemMove();
       }),
       cancelMove([this] {
-          if (QWindow* window = windowHandle()) calcorella::cancelSystemMove(*window);
+          if (QWindow* window = windowHandle()) cancelSystemMove(*window);
       }),
       titleLabel(new QLabel(this)), linkLabel(new QLabel(this)), dateLabel(new QLabel(this)),
       m_webAddress(webAddress), m_dotsPerInch(dotsPerInch),
@@ -74,7 +76,7 @@ AboutBox::AboutBox(const QString& webAddress, qreal dotsPerInch, QWidget* parent
     if (const QScreen* shown = screen()) {
         const QRect available = shown->availableGeometry();
         const QRect centred = rect().translated(available.center() - rect().center());
-        move(calcorella::fitFrame(centred, available).topLeft());
+        move(fitFrame(centred, available).topLeft());
     }
 }
 
@@ -125,7 +127,7 @@ void AboutBox::layOut() {
 
 void AboutBox::keepTitleEmpty() {
     create();
-    calcorella::showNoTitle(*windowHandle());
+    showNoTitle(*windowHandle());
 }
 
 void AboutBox::paintEvent(QPaintEvent*) {
@@ -205,7 +207,7 @@ bool AboutBox::linkEvent(QEvent* event) {
 }
 
 void AboutBox::openWebPage() {
-    calcorella::openWebAddress(m_webAddress);
+    openWebAddress(m_webAddress);
 }
 
 void AboutBox::changeEvent(QEvent* event) {
@@ -224,3 +226,5 @@ void AboutBox::activationChanged() {
     if (m_move == Move::System && !QGuiApplication::focusWindow()) return;
     if (!isMinimized()) close();
 }
+
+} // namespace calcorella

@@ -15,11 +15,13 @@
 
 class QLabel;
 
+namespace calcorella {
+
 class AboutBox : public QWidget {
     Q_OBJECT
 
     // Installed before the labels exist: the first interface made for a widget is the one kept.
-    calcorella::AboutBoxAccessibleFactory m_accessibleFactory;
+    AboutBoxAccessibleFactory m_accessibleFactory;
 
 public:
     // dotsPerInch: the density to lay out for, e.g. the screen's logicalDotsPerInch().
@@ -71,3 +73,5 @@ private:
     Move m_move = Move::None;
     QPoint m_grabOffset;
 };
+
+} // namespace calcorella

@@ -16,13 +16,11 @@
 #include <algorithm>
 #include <array>
 
+namespace calcorella {
+
 namespace {
 
-constexpr auto DefaultFormat = calcorella::FloatFormatKind::General;
-using calcorella::DefaultDigits;
-using calcorella::DefaultPrecision;
-using calcorella::MaxDigits;
-using calcorella::MaxListedPrecision;
+constexpr auto DefaultFormat = FloatFormatKind::General;
 
 // Per format position: the digits a pick of the format selects, which are also the most digits
 // the format accepts.
@@ -54,7 +52,7 @@ template <typename Control> Control* makeControl(QWidget* parent, const char* na
 
 } // namespace
 
-NumberFormatDialog::NumberFormatDialog(calcorella::DisplaySettings& settings, QWidget* parent)
+NumberFormatDialog::NumberFormatDialog(DisplaySettings& settings, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       beep(&QApplication::beep), frame(makeControl<QFrame>(this, "Bevel1")),
@@ -116,7 +114,7 @@ NumberFormatDialog::NumberFormatDialog(calcorella::DisplaySettings& settings, QW
         connect(list, &QComboBox::currentIndexChanged, this, [list] {
             if (!list->hasFocus()) list->setAccessibleDescription(list->currentText());
         });
-        calcorella::sayValueChanges(*list);
+        sayValueChanges(*list);
         list->installEventFilter(this);
     }
     defaultButton->installEventFilter(this);
@@ -148,7 +146,7 @@ void NumberFormatDialog::centreOverParent() {
     if (!owner) return;
     const QRect centred =
         QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), owner->window()->geometry());
-    setGeometry(calcorella::fitFrame(centred, owner->screen()->availableGeometry()));
+    setGeometry(fitFrame(centred, owner->screen()->availableGeometry()));
 }
 
 // No button answers Esc (nor Enter): the dialog closes by its buttons and its close box only.
@@ -180,12 +178,12 @@ std::array<QComboBox*, 3> NumberFormatDialog::lists() const {
 // every change of it, and Qt reports a list's new value itself. Before, the control the user acted
 // on says its value and what followed in its description until it loses the focus.
 void NumberFormatDialog::speak(QWidget* control, const QString& note) {
-    if (calcorella::canAnnounce()) return calcorella::announce(*control, note);
+    if (canAnnounce()) return announce(*control, note);
     control->setAccessibleDescription(note);
 }
 
 void NumberFormatDialog::speakValue(QComboBox* list) {
-    if (!calcorella::canAnnounce()) list->setAccessibleDescription(list->currentText());
+    if (!canAnnounce()) list->setAccessibleDescription(list->currentText());
 }
 
 bool NumberFormatDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -231,7 +229,7 @@ void NumberFormatDialog::digitsChosen() {
 }
 
 void NumberFormatDialog::storeChoice() {
-    m_settings.FloatFormat = static_cast<calcorella::FloatFormatKind>(formatList->currentIndex());
+    m_settings.FloatFormat = static_cast<FloatFormatKind>(formatList->currentIndex());
     m_settings.FloatPrecision = precisionList->currentIndex();
     m_settings.FloatDigits = digitsList->currentIndex();
     accept();
@@ -246,3 +244,5 @@ void NumberFormatDialog::restoreDefaults() {
     m_settings.FloatPrecision = DefaultPrecision;
     m_settings.FloatDigits = DefaultDigits;
 }
+
+} // namespace calcorella

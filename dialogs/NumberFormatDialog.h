@@ -15,11 +15,13 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
+namespace calcorella {
+
 class NumberFormatDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit NumberFormatDialog(calcorella::DisplaySettings& settings, QWidget* parent = nullptr);
+    explicit NumberFormatDialog(DisplaySettings& settings, QWidget* parent = nullptr);
 
     // Selects the three list positions as the program does: no rule runs, nothing is stored.
     void selectPositions(int format, int precision, int digits);
@@ -56,6 +58,8 @@ private:
     void storeChoice();
     void restoreDefaults();
 
-    calcorella::DisplaySettings& m_settings;
+    DisplaySettings& m_settings;
     bool m_fontsApplied = false;
 };
+
+} // namespace calcorella

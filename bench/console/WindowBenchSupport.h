@@ -11,6 +11,8 @@
 
 namespace windowbench {
 
+using calcorella::MainWindow;
+
 inline constexpr int ShortHistory = 10;
 inline constexpr int LongHistory = 100'000;
 

@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QSet>
 
+using calcorella::MainWindow;
+
 using soak::Event;
 
 namespace {

@@ -19,6 +19,10 @@
 #include <QMessageBox>
 #include <QTimer>
 
+using calcorella::AboutBox;
+using calcorella::MainWindow;
+using calcorella::NumberFormatDialog;
+
 using namespace windowtest;
 
 namespace {

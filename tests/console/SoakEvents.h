@@ -11,9 +11,13 @@
 #include <Qt>
 #include <cstdint>
 
+namespace calcorella {
 class MainWindow;
+}
 
 namespace soak {
+
+using calcorella::MainWindow;
 
 enum class Action {
     KeyClick, // a press and its release

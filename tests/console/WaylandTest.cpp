@@ -13,6 +13,9 @@
 #include <QMenuBar>
 #include <QProcess>
 
+using calcorella::AboutBox;
+using calcorella::MainWindow;
+
 using windowtest::consoleText;
 using windowtest::lastLineText;
 

@@ -13,6 +13,10 @@
 #include <QScreen>
 #include <QTest>
 
+using calcorella::AboutBox;
+using calcorella::MainWindow;
+using calcorella::NumberFormatDialog;
+
 using windowtest::fitText;
 using windowtest::lastLineText;
 using windowtest::menuItem;

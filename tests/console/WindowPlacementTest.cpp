@@ -9,6 +9,10 @@
 
 #include <QScreen>
 
+using calcorella::AboutBox;
+using calcorella::MainWindow;
+using calcorella::NumberFormatDialog;
+
 using namespace windowtest;
 
 class WindowPlacementTest : public QObject {

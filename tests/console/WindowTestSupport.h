@@ -19,6 +19,9 @@
 
 namespace windowtest {
 
+using calcorella::ConsoleEdit;
+using calcorella::MainWindow;
+
 // Points the settings store at a fresh folder for as long as it lives.
 class ConfigFolder {
 public:

@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QTest>
 
+using calcorella::AboutBox;
+
 namespace {
 
 const QString webAddress = QStringLiteral("https://quorvanthesoft.example/calcorella");

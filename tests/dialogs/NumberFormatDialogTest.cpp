@@ -17,6 +17,8 @@
 
 using calcorella::DisplaySettings;
 
+using calcorella::NumberFormatDialog;
+
 namespace {
 
 // Opens the list, walks to the entry with the arrow keys and confirms it with Enter.
