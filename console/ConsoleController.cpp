@@ -16,11 +16,14 @@ namespace calcorella {
 
 ConsoleController::ConsoleController(LineSession& session, ConsoleStatusBar& statusBar,
                                      QWidget* parent)
-    : m_session(session), m_statusBar(statusBar), m_console(new ConsoleEdit(*this, parent)) {
-    QObject::connect(m_console->document(), &QTextDocument::contentsChange, m_console, [this] {
-        m_inputText = lastLine(*m_console->document()).text().mid(PromptLength);
-    });
+    : m_session(session), m_statusBar(statusBar),
+      m_console(std::make_unique<ConsoleEdit>(static_cast<ConsoleEvents&>(*this), parent)) {
+    QObject::connect(
+        m_console->document(), &QTextDocument::contentsChange, m_console.get(),
+        [this] { m_inputText = lastLine(*m_console->document()).text().mid(PromptLength); });
 }
+
+ConsoleController::~ConsoleController() = default;
 
 int ConsoleController::inputStart() const {
     return textLength(*m_console->document()) - static_cast<int>(m_inputText.size());

@@ -9,6 +9,7 @@
 #include "console/ConsoleEvents.h"
 
 #include <QString>
+#include <memory>
 
 class QWidget;
 
@@ -22,10 +23,11 @@ class ConsoleController : private ConsoleEvents {
 public:
     // Makes the console, a child of parent.
     ConsoleController(LineSession& session, ConsoleStatusBar& statusBar, QWidget* parent);
+    ~ConsoleController();
     ConsoleController(const ConsoleController&) = delete;
     ConsoleController& operator=(const ConsoleController&) = delete;
 
-    ConsoleEdit* console() const { return m_console; }
+    ConsoleEdit* console() const { return m_console.get(); }
 
     // The last line without its prompt, kept current on every change of the console's text.
     const QString& inputText() const { return m_inputText; }
@@ -84,13 +86,15 @@ private:
 
     LineSession& m_session;
     ConsoleStatusBar& m_statusBar;
-    ConsoleEdit* m_console;
     QString m_inputText;
     QString m_lastInput;
     bool m_recallArmed = false;
     bool m_enterPending = false;
     bool m_caretOutsideInput = false;
     bool m_mouseSelecting = false;
+    // Last, so that it goes first: the console calls this controller for as long as it lives.
+    // Deleting it takes it from its parent's children.
+    std::unique_ptr<ConsoleEdit> m_console;
 };
 
 } // namespace calcorella

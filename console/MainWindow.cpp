@@ -40,12 +40,6 @@ MainWindow::MainWindow(QWidget* parent)
     placeWindow();
 }
 
-// The console goes first: it reports to its controller, which ends with this window's members,
-// before the window's children would go.
-MainWindow::~MainWindow() {
-    delete console();
-}
-
 // The window opens centred on its screen, at its size where that fits the available area and
 // shrunk to fit where it does not (a high density, a small screen): the console scrolls. The
 // frame is not known before the window manager framed the window, so a title bar is guessed

@@ -29,7 +29,6 @@ class MainWindow : public QMainWindow {
 
 public:
     explicit MainWindow(QWidget* parent = nullptr);
-    ~MainWindow() override;
 
     ConsoleEdit* console() const { return m_controller.console(); }
     const ConsoleController& controller() const { return m_controller; }
