@@ -5,6 +5,7 @@
 // program.
 
 #include "app/DeferredIconStyle.h"
+#include "console/Accessibility.h"
 #include "console/MainWindow.h"
 #include "identity/Identity.h"
 
@@ -156,6 +157,7 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = commandLineAnswer(application)) return *status;
     QApplication::setStyle(new calcorella::DeferredIconStyle(QApplication::style()->name()));
     QApplication::setWindowIcon(windowIcon());
+    calcorella::installAccessibility();
     calcorella::MainWindow window;
     window.show();
     return QApplication::exec();

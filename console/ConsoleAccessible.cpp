@@ -12,22 +12,10 @@
 
 namespace calcorella {
 
-namespace {
-
-QAccessibleInterface* consoleFactory(const QString& className, QObject* object) {
+QAccessibleInterface* consoleAccessible(const QString& className, QObject* object) {
     if (className != QLatin1String(ConsoleEdit::staticMetaObject.className())) return nullptr;
     auto* console = qobject_cast<ConsoleEdit*>(object);
     return console ? new ConsoleAccessible(console) : nullptr;
-}
-
-} // namespace
-
-ConsoleAccessibleFactory::ConsoleAccessibleFactory() {
-    static const bool installed = [] {
-        QAccessible::installFactory(consoleFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
 }
 
 ConsoleAccessible::ConsoleAccessible(ConsoleEdit* console)

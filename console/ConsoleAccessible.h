@@ -11,10 +11,8 @@ namespace calcorella {
 
 class ConsoleEdit;
 
-// Makes every console's accessible interface a ConsoleAccessible, from its construction on.
-struct ConsoleAccessibleFactory {
-    ConsoleAccessibleFactory();
-};
+// The accessibility factory of the consoles: each gets a ConsoleAccessible.
+QAccessibleInterface* consoleAccessible(const QString& className, QObject* object);
 
 class ConsoleAccessible : public QAccessibleWidget,
                           public QAccessibleTextInterface,

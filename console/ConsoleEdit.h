@@ -87,9 +87,6 @@ private:
     QString admitted(const QString& text, int replaced, bool typed);
 
     ConsoleEvents& m_events;
-    // Installed before the document is replaced: replacing it already asks for the console's
-    // accessible interface, and the first interface made for a widget is the one kept.
-    ConsoleAccessibleFactory m_accessibleFactory;
     HeldTextEvents m_heldEvents{*this};
     QString m_enterAnnouncement;
     TextOrderDocument m_textOrder{*this}; // before anything watches the document

@@ -2,7 +2,6 @@
 #include "console/ConsoleStatusBar.h"
 
 #include "console/ConsoleLines.h"
-#include "console/StatusPanelAccessible.h"
 #include "format/Prompt.h"
 #include "identity/Identity.h"
 
@@ -31,8 +30,6 @@ void showNumber(QLabel* panel, QStringView label, int value) {
 } // namespace
 
 ConsoleStatusBar::ConsoleStatusBar(QWidget* parent) : QStatusBar(parent) {
-    // Before any panel exists: the first interface made for a widget is the one kept.
-    installStatusPanelAccessibleFactory();
     setObjectName(QStringLiteral("StatusBar1"));
     setFixedHeight(BarHeight);
     // The bar asks no more width than its first panel's least: on a screen narrower than all

@@ -52,12 +52,11 @@ int changePosition(const QAccessibleEvent& event) {
 
 } // namespace
 
+void installTextEventHold() {
+    nextHandler() = QAccessible::installUpdateHandler(filterUpdate);
+}
+
 HeldTextEvents::HeldTextEvents(QPlainTextEdit& console) : m_console(console) {
-    static const bool installed = [] {
-        nextHandler() = QAccessible::installUpdateHandler(filterUpdate);
-        return true;
-    }();
-    Q_UNUSED(installed);
     holders().append(this);
 }
 

@@ -13,6 +13,9 @@ class QPlainTextEdit;
 
 namespace calcorella {
 
+// Puts the consoles' holds in the path of every accessibility event, once per program.
+void installTextEventHold();
+
 class HeldTextEvents {
 public:
     explicit HeldTextEvents(QPlainTextEdit& console);

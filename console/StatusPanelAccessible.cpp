@@ -24,20 +24,12 @@ public:
     }
 };
 
-QAccessibleInterface* statusPanelFactory(const QString& className, QObject* object) {
+} // namespace
+
+QAccessibleInterface* statusPanelAccessible(const QString& className, QObject* object) {
     if (className != QLatin1String("QLabel") || !qobject_cast<QStatusBar*>(object->parent()))
         return nullptr;
     return new StatusPanelAccessible(static_cast<QLabel*>(object));
-}
-
-} // namespace
-
-void installStatusPanelAccessibleFactory() {
-    static const bool installed = [] {
-        QAccessible::installFactory(statusPanelFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
 }
 
 } // namespace calcorella

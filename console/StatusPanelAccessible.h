@@ -6,9 +6,11 @@
 // demand: a panel with an accessible name raises no event when its number changes, so typing
 // does not send the screen reader three events per key that it has no use for then.
 
+#include <QAccessible>
+
 namespace calcorella {
 
-// Makes the status panels' accessible interfaces.
-void installStatusPanelAccessibleFactory();
+// The accessibility factory of the status bar's panels.
+QAccessibleInterface* statusPanelAccessible(const QString& className, QObject* object);
 
 } // namespace calcorella

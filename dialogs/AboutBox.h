@@ -20,9 +20,6 @@ namespace calcorella {
 class AboutBox : public QWidget {
     Q_OBJECT
 
-    // Installed before the labels exist: the first interface made for a widget is the one kept.
-    AboutBoxAccessibleFactory m_accessibleFactory;
-
 public:
     // dotsPerInch: the density to lay out for, e.g. the screen's logicalDotsPerInch().
     AboutBox(const QString& webAddress, qreal dotsPerInch, QWidget* parent = nullptr);

@@ -34,22 +34,14 @@ private:
     AboutBox* m_box;
 };
 
-QAccessibleInterface* aboutBoxFactory(const QString& className, QObject* object) {
+} // namespace
+
+QAccessibleInterface* aboutBoxAccessible(const QString& className, QObject* object) {
     if (className == QLatin1String(AboutBox::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<AboutBox*>(object), QAccessible::Dialog);
     auto* box = qobject_cast<AboutBox*>(object->parent());
     if (className != QLatin1String("QLabel") || !box || object != box->linkLabel) return nullptr;
     return new WebLinkAccessible(box->linkLabel, box);
-}
-
-} // namespace
-
-AboutBoxAccessibleFactory::AboutBoxAccessibleFactory() {
-    static const bool installed = [] {
-        QAccessible::installFactory(aboutBoxFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
 }
 
 } // namespace calcorella

@@ -4,11 +4,11 @@
 // What screen readers see of the About box: a dialog, read out with its texts when it opens,
 // and its maker's link as a link that can be pressed.
 
+#include <QAccessible>
+
 namespace calcorella {
 
-// Makes the About boxes' and their links' accessible interfaces, from the first box on.
-struct AboutBoxAccessibleFactory {
-    AboutBoxAccessibleFactory();
-};
+// The accessibility factory of the About boxes and their links.
+QAccessibleInterface* aboutBoxAccessible(const QString& className, QObject* object);
 
 } // namespace calcorella

@@ -6,6 +6,7 @@
 // ratios and the absolute times after the table.
 
 #include "WindowBenchSupport.h"
+#include "console/Accessibility.h"
 #include "console/ConsoleEdit.h"
 #include "console/ConsoleGate.h"
 #include "console/MainWindow.h"
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
     const QTemporaryDir config; // the window reads no settings of the user running this
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication application(argc, argv);
+    calcorella::installAccessibility();
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

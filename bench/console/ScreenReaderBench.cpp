@@ -6,6 +6,7 @@
 // screen-reader-bench.sh provides); on the offscreen platform the program says so and stops.
 
 #include "WindowBenchSupport.h"
+#include "console/Accessibility.h"
 #include "console/AccessibilityBridgeQtPrivate.h"
 #include "console/ConsoleEdit.h"
 #include "console/MainWindow.h"
@@ -126,6 +127,7 @@ int main(int argc, char** argv) {
     const QTemporaryDir config; // the window reads no settings of the user running this
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication application(argc, argv);
+    calcorella::installAccessibility();
     if (!calcorella::setAccessibilityBridgeActive(false)) {
         std::printf("The %s platform has no accessibility bridge: run screen-reader-bench.sh.\n",
                     qPrintable(QGuiApplication::platformName()));

@@ -96,7 +96,7 @@ void WaylandTest::cleanupTestCase() {
 
 // The compositor gives a new window the keyboard focus.
 void WaylandTest::init() {
-    form = std::make_unique<MainWindow>();
+    form = windowtest::makeMainWindow();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QTRY_VERIFY(form->isActiveWindow());

@@ -76,7 +76,7 @@ private:
 
 // The window manager gives the activation; the keys xdotool types go where the X focus is.
 void WindowManagerTest::init() {
-    form = std::make_unique<MainWindow>();
+    form = windowtest::makeMainWindow();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QVERIFY(xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"),

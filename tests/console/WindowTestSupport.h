@@ -4,6 +4,7 @@
 // Shared by the window's test programs: a settings folder of the suite's own, a shown and
 // active main window, and short ways to read the console and drive it with keys and clicks.
 
+#include "console/Accessibility.h"
 #include "console/ConsoleEdit.h"
 #include "console/ConsoleLines.h"
 #include "console/ConsoleStatusBar.h"
@@ -39,9 +40,15 @@ inline void activate(QWidget& window) {
         qWarning("%s did not activate", qPrintable(window.objectName()));
 }
 
+// A main window made as the program makes it, its accessibility installed first.
+inline std::unique_ptr<MainWindow> makeMainWindow() {
+    calcorella::installAccessibility();
+    return std::make_unique<MainWindow>();
+}
+
 // A main window as the program shows it: visible, active, the console focused.
 inline std::unique_ptr<MainWindow> openMainWindow() {
-    auto form = std::make_unique<MainWindow>();
+    auto form = makeMainWindow();
     form->show();
     activate(*form);
     return form;

@@ -4,6 +4,7 @@
 
 #include "dialogs/AboutBox.h"
 
+#include "dialogs/AboutBoxAccessible.h"
 #include "dialogs/ShellOpen.h"
 
 #include <QAccessible>
@@ -59,6 +60,7 @@ class AboutBoxTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { QAccessible::installFactory(calcorella::aboutBoxAccessible); }
     void cleanup();
     void layoutForDensity_data();
     void layoutForDensity();
