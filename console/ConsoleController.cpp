@@ -15,9 +15,10 @@
 namespace calcorella {
 
 ConsoleController::ConsoleController(LineSession& session, ConsoleStatusBar& statusBar,
-                                     QWidget* parent)
+                                     std::function<void()> beep, QWidget* parent)
     : m_session(session), m_statusBar(statusBar),
-      m_console(std::make_unique<ConsoleEdit>(static_cast<ConsoleEvents&>(*this), parent)) {
+      m_console(std::make_unique<ConsoleEdit>(static_cast<ConsoleEvents&>(*this), std::move(beep),
+                                              parent)) {
     QObject::connect(
         m_console->document(), &QTextDocument::contentsChange, m_console.get(),
         [this] { m_inputText = lastLine(*m_console->document()).text().mid(PromptLength); });

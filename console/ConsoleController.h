@@ -9,6 +9,7 @@
 #include "console/ConsoleEvents.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -21,8 +22,9 @@ class LineSession;
 
 class ConsoleController : private ConsoleEvents {
 public:
-    // Makes the console, a child of parent.
-    ConsoleController(LineSession& session, ConsoleStatusBar& statusBar, QWidget* parent);
+    // Makes the console, a child of parent; beep is the console's beep.
+    ConsoleController(LineSession& session, ConsoleStatusBar& statusBar, std::function<void()> beep,
+                      QWidget* parent);
     ~ConsoleController();
     ConsoleController(const ConsoleController&) = delete;
     ConsoleController& operator=(const ConsoleController&) = delete;
@@ -35,12 +37,6 @@ public:
     const QString& lastInput() const { return m_lastInput; }
     // Offset of the first input character.
     int inputStart() const;
-
-    // The interaction's state, for tests that check the rules' bookkeeping.
-    bool recallArmed() const { return m_recallArmed; }
-    bool enterPending() const { return m_enterPending; }
-    bool caretOutsideInput() const { return m_caretOutsideInput; }
-    bool mouseSelecting() const { return m_mouseSelecting; }
 
     void updateStatusBar();
 

@@ -35,8 +35,8 @@ bool isTab(const QKeyEvent& event) {
 
 } // namespace
 
-ConsoleEdit::ConsoleEdit(ConsoleEvents& events, QWidget* parent)
-    : QPlainTextEdit(parent), beep([] { QApplication::beep(); }), m_events(events), m_undo(*this),
+ConsoleEdit::ConsoleEdit(ConsoleEvents& events, std::function<void()> beep, QWidget* parent)
+    : QPlainTextEdit(parent), m_beep(std::move(beep)), m_events(events), m_undo(*this),
       m_gate(*this) {
     setAccessibleName(tr("Calculator console"));
     setAccessibleDescription(tr("Type an expression after the prompt; Enter evaluates it and "
@@ -272,7 +272,7 @@ QString ConsoleEdit::admitted(const QString& text, int replaced, bool typed) {
         for (QChar& c : line) m_events.typedCharacter(c);
     }
     if (line.size() <= room) return line;
-    beep();
+    m_beep();
     return cutToRoom(line, room);
 }
 

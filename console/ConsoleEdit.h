@@ -27,7 +27,8 @@ class ConsoleEdit : public QPlainTextEdit {
     Q_OBJECT
 
 public:
-    explicit ConsoleEdit(ConsoleEvents& events, QWidget* parent = nullptr);
+    // beep: the system's default beep for text cut short, or what a test counts in its place.
+    ConsoleEdit(ConsoleEvents& events, std::function<void()> beep, QWidget* parent = nullptr);
 
     // Read-only refuses typing, deleting, cutting and pasting; the caret still moves and
     // selects by keyboard and mouse.
@@ -53,9 +54,6 @@ public:
     void announceAfterEnter(const QString& lines);
     // Whether the console has had the focus and lost it: its description has been heard then.
     bool focusLeftOnce() const { return m_focusLeftOnce; }
-
-    // The system's default beep, for text cut short; replaceable so that tests can count beeps.
-    std::function<void()> beep;
 
 Q_SIGNALS:
     // The user asked for the context menu here (global coordinates).
@@ -86,6 +84,7 @@ private:
     // digits.
     QString admitted(const QString& text, int replaced, bool typed);
 
+    std::function<void()> m_beep;
     ConsoleEvents& m_events;
     HeldTextEvents m_heldEvents{*this};
     QString m_enterAnnouncement;

@@ -27,16 +27,16 @@ constexpr QSize ClientSize(624, 502);
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent)
+MainWindow::MainWindow(QWidget* parent, const std::function<void()>& beep)
     : QMainWindow(parent), m_statusBar(new ConsoleStatusBar(this)),
-      m_controller(m_session, *m_statusBar, this) {
+      m_controller(m_session, *m_statusBar, beep, this) {
     setObjectName(QStringLiteral("MainForm"));
     setCentralWidget(console());
     setStatusBar(m_statusBar);
     createCommands();
     createMenus();
     setUpWindow();
-    m_formatDialog = new NumberFormatDialog(m_session.Settings(), this);
+    m_formatDialog = new NumberFormatDialog(m_session.Settings(), this, beep);
     placeWindow();
 }
 

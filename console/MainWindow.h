@@ -8,9 +8,11 @@
 #include "console/ConsoleController.h"
 #include "format/LineSession.h"
 
+#include <QApplication>
 #include <QMainWindow>
 #include <QMap>
 #include <QPointer>
+#include <functional>
 #include <initializer_list>
 
 class QAction;
@@ -28,14 +30,16 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    // beep: the system's default beep, or what a test counts in its place.
+    explicit MainWindow(QWidget* parent = nullptr,
+                        const std::function<void()>& beep = &QApplication::beep);
 
     ConsoleEdit* console() const { return m_controller.console(); }
     const ConsoleController& controller() const { return m_controller; }
     ConsoleStatusBar* statusPanels() const { return m_statusBar; }
     NumberFormatDialog* formatDialog() const { return m_formatDialog; }
     AboutBox* aboutBox() const;
-    DisplaySettings& display() { return m_session.Settings(); }
+    const DisplaySettings& display() const { return m_session.Settings(); }
 
     const QString& helpFileName() const { return m_helpFileName; }
     void setHelpFileName(const QString& name) { m_helpFileName = name; }

@@ -44,28 +44,22 @@ constexpr int DefaultIconSize = 32;
 
 } // namespace
 
-AboutBox::AboutBox(const QString& webAddress, qreal dotsPerInch, QWidget* parent)
+AboutBox::AboutBox(const QString& webAddress, qreal dotsPerInch, QWidget* parent,
+                   SystemMoveCalls moveCalls)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowStaysOnTopHint),
-      startMove([this] {
-          QWindow* window = windowHandle();
-          return window && window->startSystemMove();
-      }),
-      cancelMove([this] {
-          if (QWindow* window = windowHandle()) cancelSystemMove(*window);
-      }),
-      titleLabel(new QLabel(this)), linkLabel(new QLabel(this)), dateLabel(new QLabel(this)),
-      m_webAddress(webAddress), m_dotsPerInch(dotsPerInch),
+      m_moveCalls(std::move(moveCalls)), m_title(new QLabel(this)), m_link(new QLabel(this)),
+      m_date(new QLabel(this)), m_webAddress(webAddress), m_dotsPerInch(dotsPerInch),
       m_appIcon(QStringLiteral(":/icons/calcorella.svg")) {
     setObjectName(QStringLiteral("AboutForm"));
-    titleLabel->setObjectName(QStringLiteral("Label1"));
-    linkLabel->setObjectName(QStringLiteral("Label2"));
-    dateLabel->setObjectName(QStringLiteral("Label3"));
+    m_title->setObjectName(QStringLiteral("Label1"));
+    m_link->setObjectName(QStringLiteral("Label2"));
+    m_date->setObjectName(QStringLiteral("Label3"));
     setAttribute(Qt::WA_DeleteOnClose);
     // The title bar stays empty; screen readers still name the box.
     setAccessibleName(QStringLiteral("About Calcorella"));
-    linkLabel->setFocusPolicy(Qt::StrongFocus);
+    m_link->setFocusPolicy(Qt::StrongFocus);
     // The box opens with the focus on itself, not on the link, so that the Enter or Space that
     // would dismiss a box does not open the browser; Tab reaches the link.
     setFocus(Qt::OtherFocusReason);
@@ -94,32 +88,32 @@ int AboutBox::iconSize() const {
 
 void AboutBox::layOut() {
     setWindowTitle(QString());
-    titleLabel->setText(aboutTitleText());
-    linkLabel->setText(AboutLinkText);
-    dateLabel->setText(buildDateText());
+    m_title->setText(aboutTitleText());
+    m_link->setText(AboutLinkText);
+    m_date->setText(buildDateText());
 
-    QPalette purple = linkLabel->palette();
+    QPalette purple = m_link->palette();
     purple.setColor(QPalette::WindowText, QColor(128, 0, 128));
-    linkLabel->setPalette(purple);
-    QPalette navy = dateLabel->palette();
+    m_link->setPalette(purple);
+    QPalette navy = m_date->palette();
     navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    dateLabel->setPalette(navy);
-    linkLabel->setCursor(Qt::PointingHandCursor);
-    linkLabel->installEventFilter(this);
+    m_date->setPalette(navy);
+    m_link->setCursor(Qt::PointingHandCursor);
+    m_link->installEventFilter(this);
 
     QFont font;
     font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
     font.setPixelSize(scaled(BaseFontPixels));
     setFont(font);
-    for (QLabel* label : {titleLabel, linkLabel, dateLabel}) label->adjustSize();
+    for (QLabel* label : {m_title, m_link, m_date}) label->adjustSize();
 
     const int left = scaled(64);
-    titleLabel->move(left, scaled(16));
-    linkLabel->move(left, titleLabel->geometry().bottom() + 1 + scaled(16));
-    dateLabel->move(left, linkLabel->geometry().bottom() + 1 + scaled(32));
+    m_title->move(left, scaled(16));
+    m_link->move(left, m_title->geometry().bottom() + 1 + scaled(16));
+    m_date->move(left, m_link->geometry().bottom() + 1 + scaled(32));
 
-    const int widest = std::max({titleLabel->width(), linkLabel->width(), dateLabel->width()});
-    const int heights = titleLabel->height() + linkLabel->height() + dateLabel->height();
+    const int widest = std::max({m_title->width(), m_link->width(), m_date->width()});
+    const int heights = m_title->height() + m_link->height() + m_date->height();
     setFixedSize(scaled(96) + widest, scaled(96) + heights);
 
     m_makerIcon = QIcon(QStringLiteral(":/icons/quorvanthesoft.svg"));
@@ -138,8 +132,8 @@ void AboutBox::paintIcons() {
     QPainter painter(this);
     const int x = iconX();
     const int size = iconSize();
-    m_appIcon.paint(&painter, QRect(x, titleLabel->y(), size, size));
-    m_makerIcon.paint(&painter, QRect(x, linkLabel->y(), size, size));
+    m_appIcon.paint(&painter, QRect(x, m_title->y(), size, size));
+    m_makerIcon.paint(&painter, QRect(x, m_link->y(), size, size));
 }
 
 void AboutBox::mousePressEvent(QMouseEvent* event) {
@@ -150,7 +144,7 @@ void AboutBox::startMoveAt(const QMouseEvent& event) {
     // Presses on the labels propagate here too; only the background moves the box.
     if (event.button() != Qt::LeftButton || childAt(event.position().toPoint())) return;
     m_move = Move::System;
-    if (startMove && startMove()) return;
+    if (QWindow* window = windowHandle(); window && m_moveCalls.start(*window)) return;
     m_move = Move::Own;
     m_grabOffset = event.globalPosition().toPoint() - pos();
 }
@@ -180,12 +174,12 @@ void AboutBox::mouseMoveEvent(QMouseEvent* event) {
 // click, so it is called off.
 void AboutBox::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    if (m_move == Move::System && cancelMove) cancelMove();
+    if (m_move == Move::System && windowHandle()) m_moveCalls.cancel(*windowHandle());
     m_move = Move::None;
 }
 
 bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != linkLabel) return QWidget::eventFilter(watched, event);
+    if (watched != m_link) return QWidget::eventFilter(watched, event);
     return linkEvent(event);
 }
 
@@ -199,8 +193,7 @@ bool AboutBox::linkEvent(QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) return true;
     if (event->type() != QEvent::MouseButtonRelease) return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() == Qt::LeftButton &&
-        linkLabel->rect().contains(mouse->position().toPoint())) {
+    if (mouse->button() == Qt::LeftButton && m_link->rect().contains(mouse->position().toPoint())) {
         openWebPage();
     }
     return true;

@@ -6,12 +6,11 @@
 // It opens with no control focused; the link takes the focus with Tab and opens with Enter or
 // Space as with a click.
 
-#include "dialogs/AboutBoxAccessible.h"
+#include "dialogs/SystemMove.h"
 
 #include <QIcon>
 #include <QString>
 #include <QWidget>
-#include <functional>
 
 class QLabel;
 
@@ -22,22 +21,13 @@ class AboutBox : public QWidget {
 
 public:
     // dotsPerInch: the density to lay out for, e.g. the screen's logicalDotsPerInch().
-    AboutBox(const QString& webAddress, qreal dotsPerInch, QWidget* parent = nullptr);
+    AboutBox(const QString& webAddress, qreal dotsPerInch, QWidget* parent = nullptr,
+             SystemMoveCalls moveCalls = {});
 
     // Left edge of both icons, in the box's own pixels.
     int iconX() const;
     // Edge length of both icons, in the box's own pixels.
     int iconSize() const;
-
-    // Hands the window to the system's move loop and says whether the system took it;
-    // replaceable so that tests can see the request.
-    std::function<bool()> startMove;
-    // Calls off a move handed to the system that has not begun; replaceable for tests.
-    std::function<void()> cancelMove;
-
-    QLabel* titleLabel;
-    QLabel* linkLabel;
-    QLabel* dateLabel;
 
     // Opens the maker's web page, as a click on the link does.
     void openWebPage();
@@ -59,6 +49,10 @@ private:
     bool linkEvent(QEvent* event);
     int scaled(int basePixels) const;
 
+    SystemMoveCalls m_moveCalls;
+    QLabel* m_title;
+    QLabel* m_link;
+    QLabel* m_date;
     QString m_webAddress;
     qreal m_dotsPerInch;
     QIcon m_appIcon;

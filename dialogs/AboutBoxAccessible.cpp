@@ -39,9 +39,11 @@ private:
 QAccessibleInterface* aboutBoxAccessible(const QString& className, QObject* object) {
     if (className == QLatin1String(AboutBox::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<AboutBox*>(object), QAccessible::Dialog);
+    // The link is the label that automation knows as Label2.
     auto* box = qobject_cast<AboutBox*>(object->parent());
-    if (className != QLatin1String("QLabel") || !box || object != box->linkLabel) return nullptr;
-    return new WebLinkAccessible(box->linkLabel, box);
+    if (className != QLatin1String("QLabel") || !box || object->objectName() != u"Label2")
+        return nullptr;
+    return new WebLinkAccessible(static_cast<QLabel*>(object), box);
 }
 
 } // namespace calcorella

@@ -33,7 +33,7 @@ QFont dialogFont(int pixelSize) {
     return font;
 }
 
-// The labels' places in the dialog, in the order formatLabel, precisionLabel, digitsLabel.
+// The labels' places in the dialog, in the order m_formatLabel, m_precisionLabel, m_digitsLabel.
 constexpr std::array<QRect, 3> LabelPlaces{QRect(36, 23, 38, 13), QRect(28, 53, 46, 13),
                                            QRect(44, 83, 30, 13)};
 
@@ -52,29 +52,30 @@ template <typename Control> Control* makeControl(QWidget* parent, const char* na
 
 } // namespace
 
-NumberFormatDialog::NumberFormatDialog(DisplaySettings& settings, QWidget* parent)
+NumberFormatDialog::NumberFormatDialog(DisplaySettings& settings, QWidget* parent,
+                                       std::function<void()> beep)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      beep(&QApplication::beep), frame(makeControl<QFrame>(this, "Bevel1")),
-      formatLabel(makeControl<QLabel>(this, "Label1")),
-      precisionLabel(makeControl<QLabel>(this, "Label2")),
-      digitsLabel(makeControl<QLabel>(this, "Label3")),
-      formatList(makeControl<QComboBox>(this, "ComboBox1")),
-      precisionList(makeControl<QComboBox>(this, "ComboBox2")),
-      digitsList(makeControl<QComboBox>(this, "ComboBox3")),
-      okButton(makeControl<QPushButton>(this, "Button1")),
-      cancelButton(makeControl<QPushButton>(this, "Button2")),
-      defaultButton(makeControl<QPushButton>(this, "Button3")), m_settings(settings) {
+      m_beep(std::move(beep)), m_frame(makeControl<QFrame>(this, "Bevel1")),
+      m_formatLabel(makeControl<QLabel>(this, "Label1")),
+      m_precisionLabel(makeControl<QLabel>(this, "Label2")),
+      m_digitsLabel(makeControl<QLabel>(this, "Label3")),
+      m_formatList(makeControl<QComboBox>(this, "ComboBox1")),
+      m_precisionList(makeControl<QComboBox>(this, "ComboBox2")),
+      m_digitsList(makeControl<QComboBox>(this, "ComboBox3")),
+      m_okButton(makeControl<QPushButton>(this, "Button1")),
+      m_cancelButton(makeControl<QPushButton>(this, "Button2")),
+      m_defaultButton(makeControl<QPushButton>(this, "Button3")), m_settings(settings) {
     setObjectName(QStringLiteral("FormatForm"));
     setWindowTitle(QStringLiteral("Format of Floting-Point Numbers"));
     setFixedSize(250, 173);
 
-    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    frame->setGeometry(8, 8, 234, 114);
+    m_frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_frame->setGeometry(8, 8, 234, 114);
 
-    formatLabel->setText(QStringLiteral("Format:"));
-    precisionLabel->setText(QStringLiteral("Precision:"));
-    digitsLabel->setText(QStringLiteral("Digits:"));
+    m_formatLabel->setText(QStringLiteral("Format:"));
+    m_precisionLabel->setText(QStringLiteral("Precision:"));
+    m_digitsLabel->setText(QStringLiteral("Digits:"));
     // Each label names its list, for screen readers too.
     for (std::size_t i = 0; i < labels().size(); ++i) {
         labels()[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -83,33 +84,33 @@ NumberFormatDialog::NumberFormatDialog(DisplaySettings& settings, QWidget* paren
     }
 
     int top = 18;
-    for (QComboBox* list : {formatList, precisionList, digitsList}) {
+    for (QComboBox* list : {m_formatList, m_precisionList, m_digitsList}) {
         list->setGeometry(80, top, 145, 24);
         top += 30;
     }
-    formatList->addItems({QStringLiteral("General"), QStringLiteral("Exponent"),
-                          QStringLiteral("Fixed"), QStringLiteral("Number")});
+    m_formatList->addItems({QStringLiteral("General"), QStringLiteral("Exponent"),
+                            QStringLiteral("Fixed"), QStringLiteral("Number")});
 
     int left = 8;
-    for (QPushButton* button : {okButton, cancelButton, defaultButton}) {
+    for (QPushButton* button : {m_okButton, m_cancelButton, m_defaultButton}) {
         button->setGeometry(left, 128, 75, 25);
         button->setAutoDefault(false);
         button->setDefault(false);
         left += 80;
     }
-    okButton->setText(QStringLiteral("Ok"));
-    cancelButton->setText(QStringLiteral("Cancel"));
-    defaultButton->setText(QStringLiteral("Default"));
+    m_okButton->setText(QStringLiteral("Ok"));
+    m_cancelButton->setText(QStringLiteral("Cancel"));
+    m_defaultButton->setText(QStringLiteral("Default"));
 
-    setTabOrder(formatList, precisionList);
-    setTabOrder(precisionList, digitsList);
-    setTabOrder(digitsList, okButton);
-    setTabOrder(okButton, cancelButton);
-    setTabOrder(cancelButton, defaultButton);
+    setTabOrder(m_formatList, m_precisionList);
+    setTabOrder(m_precisionList, m_digitsList);
+    setTabOrder(m_digitsList, m_okButton);
+    setTabOrder(m_okButton, m_cancelButton);
+    setTabOrder(m_cancelButton, m_defaultButton);
 
-    connect(formatList, &QComboBox::activated, this, &NumberFormatDialog::formatChosen);
-    connect(precisionList, &QComboBox::activated, this, [this] { speakValue(precisionList); });
-    connect(digitsList, &QComboBox::activated, this, &NumberFormatDialog::digitsChosen);
+    connect(m_formatList, &QComboBox::activated, this, &NumberFormatDialog::formatChosen);
+    connect(m_precisionList, &QComboBox::activated, this, [this] { speakValue(m_precisionList); });
+    connect(m_digitsList, &QComboBox::activated, this, &NumberFormatDialog::digitsChosen);
     for (QComboBox* list : lists()) {
         connect(list, &QComboBox::currentIndexChanged, this, [list] {
             if (!list->hasFocus()) list->setAccessibleDescription(list->currentText());
@@ -117,10 +118,10 @@ NumberFormatDialog::NumberFormatDialog(DisplaySettings& settings, QWidget* paren
         sayValueChanges(*list);
         list->installEventFilter(this);
     }
-    defaultButton->installEventFilter(this);
-    connect(okButton, &QPushButton::clicked, this, &NumberFormatDialog::storeChoice);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(defaultButton, &QPushButton::clicked, this, &NumberFormatDialog::restoreDefaults);
+    m_defaultButton->installEventFilter(this);
+    connect(m_okButton, &QPushButton::clicked, this, &NumberFormatDialog::storeChoice);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_defaultButton, &QPushButton::clicked, this, &NumberFormatDialog::restoreDefaults);
 
     fillLists();
     selectPositions(static_cast<int>(m_settings.FloatFormat), m_settings.FloatPrecision,
@@ -160,17 +161,18 @@ void NumberFormatDialog::keyPressEvent(QKeyEvent* event) {
 
 void NumberFormatDialog::applyFonts() {
     setFont(dialogFont(11));
-    for (QComboBox* list : {formatList, precisionList, digitsList}) list->setFont(dialogFont(13));
+    for (QComboBox* list : {m_formatList, m_precisionList, m_digitsList})
+        list->setFont(dialogFont(13));
     for (std::size_t i = 0; i < labels().size(); ++i)
         placeRightAligned(labels()[i], LabelPlaces[i]);
 }
 
 std::array<QLabel*, 3> NumberFormatDialog::labels() const {
-    return {formatLabel, precisionLabel, digitsLabel};
+    return {m_formatLabel, m_precisionLabel, m_digitsLabel};
 }
 
 std::array<QComboBox*, 3> NumberFormatDialog::lists() const {
-    return {formatList, precisionList, digitsList};
+    return {m_formatList, m_precisionList, m_digitsList};
 }
 
 // A list's description is its value. Where Qt announces (from 6.8), what the rules did is
@@ -190,56 +192,56 @@ bool NumberFormatDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
         auto* list = qobject_cast<QComboBox*>(watched);
         if (list) list->setAccessibleDescription(list->currentText());
-        if (watched == defaultButton) defaultButton->setAccessibleDescription(QString());
+        if (watched == m_defaultButton) m_defaultButton->setAccessibleDescription(QString());
     }
     return QDialog::eventFilter(watched, event);
 }
 
 void NumberFormatDialog::selectPositions(int format, int precision, int digits) {
     // Out-of-range positions would leave a list empty, and Ok would then store -1.
-    formatList->setCurrentIndex(std::clamp(format, 0, formatList->count() - 1));
-    precisionList->setCurrentIndex(std::clamp(precision, 0, precisionList->count() - 1));
-    digitsList->setCurrentIndex(std::clamp(digits, 0, digitsList->count() - 1));
+    m_formatList->setCurrentIndex(std::clamp(format, 0, m_formatList->count() - 1));
+    m_precisionList->setCurrentIndex(std::clamp(precision, 0, m_precisionList->count() - 1));
+    m_digitsList->setCurrentIndex(std::clamp(digits, 0, m_digitsList->count() - 1));
 }
 
 void NumberFormatDialog::fillLists() {
     for (int precision = 0; precision <= MaxListedPrecision; ++precision) {
-        precisionList->addItem(QString::number(precision));
+        m_precisionList->addItem(QString::number(precision));
     }
     for (int digits = 0; digits <= MaxDigits; ++digits) {
-        digitsList->addItem(QString::number(digits));
+        m_digitsList->addItem(QString::number(digits));
     }
 }
 
 void NumberFormatDialog::formatChosen() {
-    precisionList->setCurrentIndex(DefaultPrecision);
-    digitsList->setCurrentIndex(FormatDigits.at(formatList->currentIndex()));
-    speak(formatList, tr("%1; precision %2, digits %3")
-                          .arg(formatList->currentText(), precisionList->currentText(),
-                               digitsList->currentText()));
+    m_precisionList->setCurrentIndex(DefaultPrecision);
+    m_digitsList->setCurrentIndex(FormatDigits.at(m_formatList->currentIndex()));
+    speak(m_formatList, tr("%1; precision %2, digits %3")
+                            .arg(m_formatList->currentText(), m_precisionList->currentText(),
+                                 m_digitsList->currentText()));
 }
 
 void NumberFormatDialog::digitsChosen() {
-    const int limit = FormatDigits.at(formatList->currentIndex());
-    if (digitsList->currentIndex() <= limit) return speakValue(digitsList);
-    digitsList->setCurrentIndex(limit);
-    if (beep) beep();
-    speak(digitsList,
-          tr("%1; %2 shows at most %1 digits").arg(limit).arg(formatList->currentText()));
+    const int limit = FormatDigits.at(m_formatList->currentIndex());
+    if (m_digitsList->currentIndex() <= limit) return speakValue(m_digitsList);
+    m_digitsList->setCurrentIndex(limit);
+    if (m_beep) m_beep();
+    speak(m_digitsList,
+          tr("%1; %2 shows at most %1 digits").arg(limit).arg(m_formatList->currentText()));
 }
 
 void NumberFormatDialog::storeChoice() {
-    m_settings.FloatFormat = static_cast<FloatFormatKind>(formatList->currentIndex());
-    m_settings.FloatPrecision = precisionList->currentIndex();
-    m_settings.FloatDigits = digitsList->currentIndex();
+    m_settings.FloatFormat = static_cast<FloatFormatKind>(m_formatList->currentIndex());
+    m_settings.FloatPrecision = m_precisionList->currentIndex();
+    m_settings.FloatDigits = m_digitsList->currentIndex();
     accept();
 }
 
 void NumberFormatDialog::restoreDefaults() {
     selectPositions(static_cast<int>(DefaultFormat), DefaultPrecision, DefaultDigits);
-    speak(defaultButton, tr("Format %1, precision %2, digits %3")
-                             .arg(formatList->currentText(), precisionList->currentText(),
-                                  digitsList->currentText()));
+    speak(m_defaultButton, tr("Format %1, precision %2, digits %3")
+                               .arg(m_formatList->currentText(), m_precisionList->currentText(),
+                                    m_digitsList->currentText()));
     m_settings.FloatFormat = DefaultFormat;
     m_settings.FloatPrecision = DefaultPrecision;
     m_settings.FloatDigits = DefaultDigits;

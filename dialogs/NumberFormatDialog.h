@@ -6,6 +6,7 @@
 
 #include "format/DisplaySettings.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <array>
 #include <functional>
@@ -21,24 +22,12 @@ class NumberFormatDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit NumberFormatDialog(DisplaySettings& settings, QWidget* parent = nullptr);
+    // beep: the system's default beep, or what a test counts in its place.
+    explicit NumberFormatDialog(DisplaySettings& settings, QWidget* parent = nullptr,
+                                std::function<void()> beep = &QApplication::beep);
 
     // Selects the three list positions as the program does: no rule runs, nothing is stored.
     void selectPositions(int format, int precision, int digits);
-
-    // The system's default beep; replaceable so that tests can count beeps.
-    std::function<void()> beep;
-
-    QFrame* frame;
-    QLabel* formatLabel;
-    QLabel* precisionLabel;
-    QLabel* digitsLabel;
-    QComboBox* formatList;
-    QComboBox* precisionList;
-    QComboBox* digitsList;
-    QPushButton* okButton;
-    QPushButton* cancelButton;
-    QPushButton* defaultButton;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -58,6 +47,17 @@ private:
     void storeChoice();
     void restoreDefaults();
 
+    std::function<void()> m_beep;
+    QFrame* m_frame;
+    QLabel* m_formatLabel;
+    QLabel* m_precisionLabel;
+    QLabel* m_digitsLabel;
+    QComboBox* m_formatList;
+    QComboBox* m_precisionList;
+    QComboBox* m_digitsList;
+    QPushButton* m_okButton;
+    QPushButton* m_cancelButton;
+    QPushButton* m_defaultButton;
     DisplaySettings& m_settings;
     bool m_fontsApplied = false;
 };

@@ -261,7 +261,7 @@ void ConsoleEditingTest::typedDigits_data() {
 void ConsoleEditingTest::typedDigits() {
     QFETCH(int, numeralStyle);
     QFETCH(QString, typed);
-    form->display().NumeralStyle = static_cast<calcorella::NumeralStyleKind>(numeralStyle);
+    menuItem(*form, std::array{"N4561", "N2", "N3"}[numeralStyle])->trigger();
     type(*form, QStringLiteral("1.50"));
     key(*form, Qt::Key_5, Qt::ControlModifier);
     QCOMPARE(form->controller().inputText(), typed + QStringLiteral("⁵"));
@@ -327,8 +327,6 @@ void ConsoleEditingTest::clickInHistoryAndOnInput() {
     type(*form, QStringLiteral("45"));
     clickAt(*form, 3);
     QVERIFY(form->console()->isReadOnly());
-    QVERIFY(form->controller().caretOutsideInput());
-    QVERIFY(!form->controller().mouseSelecting());
     QCOMPARE(panel(*form, 4), QStringLiteral(" Ln: 1"));
     clickAt(*form, form->controller().inputStart() + 1);
     QVERIFY(!form->console()->isReadOnly());

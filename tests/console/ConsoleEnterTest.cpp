@@ -90,8 +90,9 @@ void ConsoleEnterTest::emptyInputOpensNewPrompt() {
     key(*form, Qt::Key_Return);
     QCOMPARE(consoleText(*form), QStringLiteral("\n? 7\n= 7\n \n? \n? "));
     QVERIFY(form->controller().lastInput().isEmpty());
-    QVERIFY(!form->controller().enterPending());
     QCOMPARE(panel(*form, 0), QStringLiteral(" L: 0"));
+    type(*form, QStringLiteral("1"));
+    QCOMPARE(lastLineText(*form), QStringLiteral("? 1"));
 }
 
 // Between the key-down and the key-up the last line is the separator line.
@@ -100,12 +101,12 @@ void ConsoleEnterTest::betweenKeyDownAndKeyUp() {
     QTest::keyPress(form->console(), Qt::Key_Return);
     QCOMPARE(consoleText(*form), QStringLiteral("\n? 1+2\n= 3\n \n"));
     QVERIFY(form->controller().inputText().isEmpty());
-    QVERIFY(!form->controller().enterPending());
-    QVERIFY(form->controller().recallArmed());
     QCOMPARE(panel(*form, 0), QStringLiteral(" L: -1"));
     QTest::keyRelease(form->console(), Qt::Key_Return);
     QCOMPARE(consoleText(*form), QStringLiteral("\n? 1+2\n= 3\n \n? "));
     QCOMPARE(panel(*form, 0), QStringLiteral(" L: 0"));
+    key(*form, Qt::Key_Right); // the recall is armed
+    QCOMPARE(lastLineText(*form), QStringLiteral("? 1+2"));
 }
 
 // A too long input ends the key-down early: the evaluation never completes, so the panels are
@@ -206,7 +207,6 @@ void ConsoleEnterTest::keyRolloverKeepsTheNextInput() {
     QCOMPARE(consoleText(*form), QStringLiteral("\n? 3*3\n= 9\n \n? "));
     QCOMPARE(caretPosition(*form), consoleText(*form).size());
     QVERIFY(!form->console()->isReadOnly());
-    QVERIFY(!form->controller().caretOutsideInput());
     enter(*form, QStringLiteral("12*2"));
     QCOMPARE(consoleText(*form), QStringLiteral("\n? 3*3\n= 9\n \n? 12*2\n= 24\n \n? "));
 }
@@ -242,8 +242,8 @@ void ConsoleEnterTest::heldEnterTakesEnterStepEachRepeat() {
 }
 
 void ConsoleEnterTest::answersUseDisplaySettings() {
-    form->display().ExpSymbol = calcorella::ExpSymbolKind::Hash;
-    form->display().NumeralStyle = calcorella::NumeralStyleKind::ExtendedArabicIndic;
+    menuItem(*form, "b10ESymbol1")->trigger();
+    menuItem(*form, "N2")->trigger();
     enter(*form, QStringLiteral("10^20"));
     QCOMPARE(lastLineText(*form), QStringLiteral("? "));
     QVERIFY(consoleText(*form).contains(QStringLiteral("\n= \u06F1#\u06F2\u06F0\n")));
@@ -262,7 +262,6 @@ void ConsoleEnterTest::recallBringsBackLastInput() {
     QCOMPARE(lastLineText(*form), QStringLiteral("? 4*5"));
     QCOMPARE(form->controller().inputText(), QStringLiteral("4*5"));
     QCOMPARE(caretPosition(*form), consoleText(*form).size());
-    QVERIFY(!form->controller().recallArmed());
     QVERIFY(!form->console()->isReadOnly());
     key(*form, Qt::Key_Return);
     QVERIFY(consoleText(*form).endsWith(QStringLiteral("? 4*5\n= 20\n \n? 4*5\n= 20\n \n? ")));

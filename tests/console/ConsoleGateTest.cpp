@@ -83,9 +83,8 @@ private:
 };
 
 void ConsoleGateTest::init() {
-    form = openMainWindow();
     beeps = 0;
-    form->console()->beep = [this] { ++beeps; };
+    form = openMainWindow([this] { ++beeps; });
 }
 
 void ConsoleGateTest::inputMethodCommits_data() {

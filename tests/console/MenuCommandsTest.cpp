@@ -9,6 +9,7 @@
 #include "dialogs/NumberFormatDialog.h"
 #include "dialogs/ShellOpen.h"
 #include "settings/SettingsStore.h"
+#include "tests/dialogs/FormatDialogControls.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -504,14 +505,15 @@ void MenuCommandsTest::fontApplyThenCancelKeepsAppliedFont() {
 }
 
 void MenuCommandsTest::formatOpensWithCurrentSettings() {
-    form->display().FloatFormat = calcorella::FloatFormatKind::Fixed;
-    form->display().FloatPrecision = 7;
-    form->display().FloatDigits = 3;
+    chooseNumberFormat(*form, calcorella::FloatFormatKind::Fixed, 7, 3);
+    // Positions left in the closed dialog that the next opening must not show.
+    formatdialog::formatList(*form->formatDialog())->setCurrentIndex(0);
+    formatdialog::precisionList(*form->formatDialog())->setCurrentIndex(0);
     QList<int> shown;
     QTimer::singleShot(0, form.get(), [&] {
-        shown = {form->formatDialog()->formatList->currentIndex(),
-                 form->formatDialog()->precisionList->currentIndex(),
-                 form->formatDialog()->digitsList->currentIndex()};
+        shown = {formatdialog::formatList(*form->formatDialog())->currentIndex(),
+                 formatdialog::precisionList(*form->formatDialog())->currentIndex(),
+                 formatdialog::digitsList(*form->formatDialog())->currentIndex()};
         QVERIFY(form->formatDialog()->isModal());
         form->formatDialog()->reject();
     });

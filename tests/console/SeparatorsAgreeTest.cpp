@@ -64,8 +64,7 @@ void SeparatorsAgreeTest::numberLinesAgree_data() {
 void SeparatorsAgreeTest::numberLinesAgree() {
     QFETCH(QString, input);
     const auto form = openMainWindow();
-    form->display().FloatFormat = calcorella::FloatFormatKind::Number;
-    form->display().FloatDigits = 2;
+    windowtest::chooseNumberFormat(*form, calcorella::FloatFormatKind::Number, 15, 2);
     const QString window = windowLine(*form, input);
     QVERIFY2(window.startsWith(QStringLiteral("= ")), qPrintable(window));
     QCOMPARE(terminalLine(input), window);

@@ -6,6 +6,7 @@
 #include "dialogs/NumberFormatDialog.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
+#include "tests/dialogs/FormatDialogControls.h"
 
 #include <QAction>
 #include <QFile>
@@ -275,9 +276,13 @@ void StartupSettingsTest::corruptFileGivesDefaults() {
 void StartupSettingsTest::numberFormatIsNotKept() {
     {
         const auto form = openMainWindow();
-        form->display().FloatFormat = calcorella::FloatFormatKind::Fixed;
-        form->display().FloatPrecision = 4;
-        form->display().FloatDigits = 2;
+        const QWidget& dialog = *form->formatDialog();
+        formatdialog::formatList(dialog)->setCurrentIndex(2);
+        formatdialog::precisionList(dialog)->setCurrentIndex(4);
+        formatdialog::digitsList(dialog)->setCurrentIndex(2);
+        formatdialog::okButton(dialog)->click();
+        QVERIFY(form->display().FloatFormat == calcorella::FloatFormatKind::Fixed);
+        QCOMPARE(form->display().FloatPrecision, 4);
         form->close();
     }
     const auto form = openMainWindow();

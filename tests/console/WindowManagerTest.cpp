@@ -6,6 +6,7 @@
 #include "WindowTestSupport.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/NumberFormatDialog.h"
+#include "tests/dialogs/FormatDialogControls.h"
 
 #include <QMenuBar>
 #include <QProcess>
@@ -216,7 +217,7 @@ void WindowManagerTest::windowAndDialogsFitTheScreen() {
     QTRY_VERIFY(dialog->isActiveWindow());
     QTRY_VERIFY2(available.contains(dialog->frameGeometry()),
                  qPrintable(fitText(dialog->frameGeometry(), available)));
-    dialog->cancelButton->click();
+    formatdialog::cancelButton(*dialog)->click();
     QTRY_VERIFY(form->isActiveWindow());
     QPointer<AboutBox> box = showAboutBox();
     QVERIFY(box);
@@ -245,7 +246,7 @@ void WindowManagerTest::formatDialogIsAFixedDialogCentredEveryTime() {
         const QString actions = xprop(*dialog, QStringLiteral("_NET_WM_ALLOWED_ACTIONS"));
         QVERIFY2(!actions.contains(QStringLiteral("MAXIMIZE")), qPrintable(actions));
         QVERIFY2(!actions.contains(QStringLiteral("_NET_WM_ACTION_RESIZE")), qPrintable(actions));
-        dialog->cancelButton->click();
+        formatdialog::cancelButton(*dialog)->click();
         QTRY_VERIFY(form->isActiveWindow());
     }
 }

@@ -9,6 +9,8 @@
 #include "console/ConsoleLines.h"
 #include "console/ConsoleStatusBar.h"
 #include "console/MainWindow.h"
+#include "dialogs/NumberFormatDialog.h"
+#include "tests/dialogs/FormatDialogControls.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -40,18 +42,31 @@ inline void activate(QWidget& window) {
         qWarning("%s did not activate", qPrintable(window.objectName()));
 }
 
-// A main window made as the program makes it, its accessibility installed first.
-inline std::unique_ptr<MainWindow> makeMainWindow() {
+// A main window made as the program makes it, its accessibility installed first; a test may
+// count the beeps.
+inline std::unique_ptr<MainWindow>
+makeMainWindow(const std::function<void()>& beep = &QApplication::beep) {
     calcorella::installAccessibility();
-    return std::make_unique<MainWindow>();
+    return std::make_unique<MainWindow>(nullptr, beep);
 }
 
 // A main window as the program shows it: visible, active, the console focused.
-inline std::unique_ptr<MainWindow> openMainWindow() {
-    auto form = makeMainWindow();
+inline std::unique_ptr<MainWindow>
+openMainWindow(const std::function<void()>& beep = &QApplication::beep) {
+    auto form = makeMainWindow(beep);
     form->show();
     activate(*form);
     return form;
+}
+
+// Chooses a number format as a user does: the Format dialog's list positions, then Ok.
+inline void chooseNumberFormat(const MainWindow& form, calcorella::FloatFormatKind format,
+                               int precision, int digits) {
+    const QWidget& dialog = *form.formatDialog();
+    formatdialog::formatList(dialog)->setCurrentIndex(static_cast<int>(format));
+    formatdialog::precisionList(dialog)->setCurrentIndex(precision);
+    formatdialog::digitsList(dialog)->setCurrentIndex(digits);
+    formatdialog::okButton(dialog)->click();
 }
 
 // An item or a separator of the menus, by its object name.

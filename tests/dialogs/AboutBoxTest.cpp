@@ -22,6 +22,22 @@ namespace {
 
 const QString webAddress = QStringLiteral("https://quorvanthesoft.example/calcorella");
 
+// The box's labels, found as automation finds them.
+QLabel* label(const AboutBox& box, const char* name) {
+    auto* found = box.findChild<QLabel*>(QLatin1String(name));
+    if (!found) qFatal("the About box has no %s", name);
+    return found;
+}
+QLabel* titleOf(const AboutBox& box) {
+    return label(box, "Label1");
+}
+QLabel* linkOf(const AboutBox& box) {
+    return label(box, "Label2");
+}
+QLabel* dateOf(const AboutBox& box) {
+    return label(box, "Label3");
+}
+
 int heightOf(const QLabel* label) {
     return label->geometry().height();
 }
@@ -102,7 +118,7 @@ void AboutBoxTest::layoutForDensity() {
     QFETCH(int, margin);
     QFETCH(int, fontPixels);
     AboutBox box(webAddress, dpi);
-    const QList<QLabel*> labels{box.titleLabel, box.linkLabel, box.dateLabel};
+    const QList<QLabel*> labels{titleOf(box), linkOf(box), dateOf(box)};
     int widest = 0;
     int heights = 0;
     for (const QLabel* label : labels) {
@@ -112,13 +128,13 @@ void AboutBoxTest::layoutForDensity() {
         widest = std::max(widest, label->width());
         heights += heightOf(label);
     }
-    QCOMPARE(box.titleLabel->y(), margin);
-    QCOMPARE(box.linkLabel->y(), bottomOf(box.titleLabel) + margin);
-    QCOMPARE(box.dateLabel->y(), bottomOf(box.linkLabel) + 2 * margin);
+    QCOMPARE(titleOf(box)->y(), margin);
+    QCOMPARE(linkOf(box)->y(), bottomOf(titleOf(box)) + margin);
+    QCOMPARE(dateOf(box)->y(), bottomOf(linkOf(box)) + 2 * margin);
     QCOMPARE(box.size(), QSize(6 * margin + widest, 6 * margin + heights));
     QCOMPARE(box.minimumSize(), box.maximumSize());
     // Right and bottom margins follow from the sizes: 32 pixels at 96 dpi, scaled.
-    QCOMPARE(box.height() - bottomOf(box.dateLabel), 2 * margin);
+    QCOMPARE(box.height() - bottomOf(dateOf(box)), 2 * margin);
     QCOMPARE(box.width() - left - widest, 2 * margin);
 }
 
@@ -143,33 +159,33 @@ void AboutBoxTest::iconsDrawnBesideTheLabels() {
     const QImage image = box.grab().toImage();
     const QRgb background = image.pixel(0, 0);
     QVERIFY(columnsAreBackground(image, 0, x, background));
-    QVERIFY(hasInk(image, QRect(x, box.titleLabel->y(), size, size), background));
-    QVERIFY(hasInk(image, QRect(x, box.linkLabel->y(), size, size), background));
+    QVERIFY(hasInk(image, QRect(x, titleOf(box)->y(), size, size), background));
+    QVERIFY(hasInk(image, QRect(x, linkOf(box)->y(), size, size), background));
     // Nothing is drawn between the icons and the labels.
-    QVERIFY(columnsAreBackground(image, x + size, box.titleLabel->x(), background));
+    QVERIFY(columnsAreBackground(image, x + size, titleOf(box)->x(), background));
 }
 
 void AboutBoxTest::textsAndColours() {
     AboutBox box(webAddress, 96);
     QVERIFY(box.windowTitle().isEmpty());
     QVERIFY(box.testAttribute(Qt::WA_DeleteOnClose));
-    const QStringList title = box.titleLabel->text().split(QLatin1Char('\n'));
+    const QStringList title = titleOf(box)->text().split(QLatin1Char('\n'));
     QCOMPARE(title.size(), 2);
     QCOMPARE(title.at(0).size(), 21);
     QCOMPARE(title.at(0).at(12), QLatin1Char(' '));
     QCOMPARE(title.at(1).size(), 27);
-    const QStringList link = box.linkLabel->text().split(QLatin1Char('\n'));
+    const QStringList link = linkOf(box)->text().split(QLatin1Char('\n'));
     QCOMPARE(link.size(), 2);
     QCOMPARE(link.at(0).size(), 14);
     QCOMPARE(link.at(1).size(), 10);
-    QCOMPARE(box.dateLabel->text().size(), 25);
-    QVERIFY(!box.dateLabel->text().contains(QLatin1Char('\n')));
-    QCOMPARE(box.linkLabel->palette().color(QPalette::WindowText), QColor(128, 0, 128));
-    QCOMPARE(box.dateLabel->palette().color(QPalette::WindowText), QColor(0, 0, 128));
-    QCOMPARE(box.titleLabel->palette().color(QPalette::WindowText),
+    QCOMPARE(dateOf(box)->text().size(), 25);
+    QVERIFY(!dateOf(box)->text().contains(QLatin1Char('\n')));
+    QCOMPARE(linkOf(box)->palette().color(QPalette::WindowText), QColor(128, 0, 128));
+    QCOMPARE(dateOf(box)->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    QCOMPARE(titleOf(box)->palette().color(QPalette::WindowText),
              box.palette().color(QPalette::WindowText));
-    QCOMPARE(box.linkLabel->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(box.titleLabel->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(linkOf(box)->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(titleOf(box)->cursor().shape(), Qt::ArrowCursor);
     QVERIFY(box.windowFlags() & Qt::WindowStaysOnTopHint);
 }
 
@@ -190,12 +206,11 @@ void AboutBoxTest::dragOnlyWithLeftButtonOnBackground() {
     QFETCH(QString, target);
     QFETCH(int, moves);
     calcorella::setUrlOpener([](const QUrl&) {});
-    AboutBox box(webAddress, 96);
     int requests = 0;
-    box.startMove = [&requests] {
-        ++requests;
-        return true;
-    };
+    AboutBox box(webAddress, 96, nullptr, {.start = [&requests](QWindow&) {
+                     ++requests;
+                     return true;
+                 }});
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QWidget* widget =
@@ -208,8 +223,7 @@ void AboutBoxTest::dragOnlyWithLeftButtonOnBackground() {
 }
 
 void AboutBoxTest::movesItselfWhereTheSystemRefuses() {
-    AboutBox box(webAddress, 96);
-    box.startMove = [] { return false; };
+    AboutBox box(webAddress, 96, nullptr, {.start = [](QWindow&) { return false; }});
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     const QPoint start = box.pos();
@@ -259,10 +273,10 @@ void AboutBoxTest::moveEndsWhenTheButtonIsUp() {
     QFETCH(bool, systemMoves);
     QFETCH(QPoint, moved);
     QFETCH(int, cancels);
-    AboutBox box(webAddress, 96);
-    box.startMove = [systemMoves] { return systemMoves; };
     int cancelled = 0;
-    box.cancelMove = [&cancelled] { ++cancelled; };
+    AboutBox box(webAddress, 96, nullptr,
+                 {.start = [systemMoves](QWindow&) { return systemMoves; },
+                  .cancel = [&cancelled](QWindow&) { ++cancelled; }});
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     const QPoint start = box.pos();
@@ -298,7 +312,7 @@ void AboutBoxTest::linkOpensWebAddress() {
     AboutBox box(address, 96);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
-    QTest::mouseClick(box.linkLabel, button, {}, box.linkLabel->rect().center());
+    QTest::mouseClick(linkOf(box), button, {}, linkOf(box)->rect().center());
     QCOMPARE(urls, opened.isEmpty() ? QStringList() : QStringList{opened});
 }
 
@@ -327,7 +341,7 @@ void AboutBoxTest::linkOpensFromTheKeyboard() {
         QTest::keyClick(QApplication::focusWidget(), dismissal);
     QVERIFY2(urls.isEmpty(), qPrintable(urls.join(u' ')));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), box.linkLabel);
+    QCOMPARE(QApplication::focusWidget(), linkOf(box));
     QTest::keyClick(QApplication::focusWidget(), key);
     QCOMPARE(urls.size(), opened);
 }
@@ -340,7 +354,7 @@ void AboutBoxTest::screenReadersSeeADialogWithALink() {
     QCOMPARE(dialog->role(), QAccessible::Dialog);
     QCOMPARE(dialog->text(QAccessible::Name), QStringLiteral("About Calcorella"));
     QVERIFY(box.windowTitle().isEmpty());
-    QAccessibleInterface* link = QAccessible::queryAccessibleInterface(box.linkLabel);
+    QAccessibleInterface* link = QAccessible::queryAccessibleInterface(linkOf(box));
     QCOMPARE(link->role(), QAccessible::Link);
     QCOMPARE(link->text(QAccessible::Name), QStringLiteral("Quorvanthesoft on the web"));
     QVERIFY(link->state().focusable);
@@ -348,7 +362,7 @@ void AboutBoxTest::screenReadersSeeADialogWithALink() {
     QVERIFY(actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(urls, QStringList{webAddress});
-    for (QLabel* text : {box.titleLabel, box.dateLabel}) {
+    for (QLabel* text : {titleOf(box), dateOf(box)}) {
         QAccessibleInterface* label = QAccessible::queryAccessibleInterface(text);
         QCOMPARE(label->role(), QAccessible::StaticText);
         QCOMPARE(label->text(QAccessible::Name), text->text());

@@ -6,6 +6,7 @@
 #include "dialogs/NumberFormatDialog.h"
 
 #include "console/AccessibilityBridgeQtPrivate.h"
+#include "tests/dialogs/FormatDialogControls.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -18,6 +19,7 @@
 using calcorella::DisplaySettings;
 
 using calcorella::NumberFormatDialog;
+using namespace formatdialog;
 
 namespace {
 
@@ -38,8 +40,8 @@ struct Positions {
 };
 
 Positions shown(const NumberFormatDialog& form) {
-    return {form.formatList->currentIndex(), form.precisionList->currentIndex(),
-            form.digitsList->currentIndex()};
+    return {formatList(form)->currentIndex(), precisionList(form)->currentIndex(),
+            digitsList(form)->currentIndex()};
 }
 
 Positions stored(const DisplaySettings& settings) {
@@ -101,14 +103,13 @@ QStringList said(QAccessible::Event type, const QObject* object) {
 // A dialog opened the way the Format command opens it, with a beep counter in place of the beep.
 struct OpenDialog {
     DisplaySettings settings;
-    NumberFormatDialog form{settings};
     int beeps = 0;
+    NumberFormatDialog form{settings, nullptr, [this] { ++beeps; }};
 
     explicit OpenDialog(Positions start = {0, 15, 22}) {
         settings.FloatFormat = static_cast<calcorella::FloatFormatKind>(start.format);
         settings.FloatPrecision = start.precision;
         settings.FloatDigits = start.digits;
-        form.beep = [this] { ++beeps; };
         form.selectPositions(start.format, start.precision, start.digits);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -166,52 +167,52 @@ void NumberFormatDialogTest::layoutAndCaptions() {
     QCOMPARE(form.windowTitle(), QStringLiteral("Format of Floting-Point Numbers"));
     QCOMPARE(form.size(), QSize(250, 173));
     QCOMPARE(form.minimumSize(), form.maximumSize());
-    QCOMPARE(form.frame->geometry(), QRect(8, 8, 234, 114));
-    QCOMPARE(form.formatList->geometry(), QRect(80, 18, 145, 24));
-    QCOMPARE(form.precisionList->geometry(), QRect(80, 48, 145, 24));
-    QCOMPARE(form.digitsList->geometry(), QRect(80, 78, 145, 24));
-    QCOMPARE(form.okButton->geometry(), QRect(8, 128, 75, 25));
-    QCOMPARE(form.cancelButton->geometry(), QRect(88, 128, 75, 25));
-    QCOMPARE(form.defaultButton->geometry(), QRect(168, 128, 75, 25));
-    for (QLabel* label : {form.formatLabel, form.precisionLabel, form.digitsLabel}) {
+    QCOMPARE(frame(form)->geometry(), QRect(8, 8, 234, 114));
+    QCOMPARE(formatList(form)->geometry(), QRect(80, 18, 145, 24));
+    QCOMPARE(precisionList(form)->geometry(), QRect(80, 48, 145, 24));
+    QCOMPARE(digitsList(form)->geometry(), QRect(80, 78, 145, 24));
+    QCOMPARE(okButton(form)->geometry(), QRect(8, 128, 75, 25));
+    QCOMPARE(cancelButton(form)->geometry(), QRect(88, 128, 75, 25));
+    QCOMPARE(defaultButton(form)->geometry(), QRect(168, 128, 75, 25));
+    for (QLabel* label : {formatLabel(form), precisionLabel(form), digitsLabel(form)}) {
         QCOMPARE(label->geometry().right(), 73); // ends at x = 74, 6 pixels before the lists
         QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
         QVERIFY(label->alignment() & Qt::AlignRight);
     }
-    QCOMPARE(form.formatLabel->text(), QStringLiteral("Format:"));
-    QCOMPARE(form.precisionLabel->text(), QStringLiteral("Precision:"));
-    QCOMPARE(form.digitsLabel->text(), QStringLiteral("Digits:"));
-    QCOMPARE(form.okButton->text(), QStringLiteral("Ok"));
-    QCOMPARE(form.cancelButton->text(), QStringLiteral("Cancel"));
-    QCOMPARE(form.defaultButton->text(), QStringLiteral("Default"));
-    QCOMPARE(form.findChild<QComboBox*>(QStringLiteral("ComboBox2")), form.precisionList);
-    QCOMPARE(form.findChild<QPushButton*>(QStringLiteral("Button3")), form.defaultButton);
+    QCOMPARE(formatLabel(form)->text(), QStringLiteral("Format:"));
+    QCOMPARE(precisionLabel(form)->text(), QStringLiteral("Precision:"));
+    QCOMPARE(digitsLabel(form)->text(), QStringLiteral("Digits:"));
+    QCOMPARE(okButton(form)->text(), QStringLiteral("Ok"));
+    QCOMPARE(cancelButton(form)->text(), QStringLiteral("Cancel"));
+    QCOMPARE(defaultButton(form)->text(), QStringLiteral("Default"));
+    QCOMPARE(form.findChild<QComboBox*>(QStringLiteral("ComboBox2")), precisionList(form));
+    QCOMPARE(form.findChild<QPushButton*>(QStringLiteral("Button3")), defaultButton(form));
     QCOMPARE(form.font().pixelSize(), 11);
-    QCOMPARE(form.formatList->font().pixelSize(), 13);
+    QCOMPARE(formatList(form)->font().pixelSize(), 13);
 }
 
 void NumberFormatDialogTest::listContents() {
     DisplaySettings settings;
     NumberFormatDialog form(settings);
     const QStringList formats{"General", "Exponent", "Fixed", "Number"};
-    QCOMPARE(form.formatList->count(), formats.size());
-    for (int i = 0; i < formats.size(); ++i) QCOMPARE(form.formatList->itemText(i), formats.at(i));
-    QCOMPARE(form.precisionList->count(), 16);
-    QCOMPARE(form.digitsList->count(), 23);
+    QCOMPARE(formatList(form)->count(), formats.size());
+    for (int i = 0; i < formats.size(); ++i) QCOMPARE(formatList(form)->itemText(i), formats.at(i));
+    QCOMPARE(precisionList(form)->count(), 16);
+    QCOMPARE(digitsList(form)->count(), 23);
     for (int i = 0; i < 23; ++i) {
-        if (i < 16) QCOMPARE(form.precisionList->itemText(i), QString::number(i));
-        QCOMPARE(form.digitsList->itemText(i), QString::number(i));
+        if (i < 16) QCOMPARE(precisionList(form)->itemText(i), QString::number(i));
+        QCOMPARE(digitsList(form)->itemText(i), QString::number(i));
     }
-    for (QComboBox* list : {form.formatList, form.precisionList, form.digitsList}) {
+    for (QComboBox* list : {formatList(form), precisionList(form), digitsList(form)}) {
         QVERIFY(!list->isEditable());
     }
 }
 
 void NumberFormatDialogTest::firstOpeningShowsDefaults() {
     OpenDialog open;
-    QCOMPARE(open.form.formatList->currentText(), QStringLiteral("General"));
-    QCOMPARE(open.form.precisionList->currentText(), QStringLiteral("15"));
-    QCOMPARE(open.form.digitsList->currentText(), QStringLiteral("22"));
+    QCOMPARE(formatList(open.form)->currentText(), QStringLiteral("General"));
+    QCOMPARE(precisionList(open.form)->currentText(), QStringLiteral("15"));
+    QCOMPARE(digitsList(open.form)->currentText(), QStringLiteral("22"));
 }
 
 void NumberFormatDialogTest::formatRule_data() {
@@ -230,7 +231,7 @@ void NumberFormatDialogTest::formatRule() {
     QFETCH(int, picked);
     QFETCH(int, digits);
     OpenDialog open({from, 3, 2});
-    pick(open.form.formatList, picked);
+    pick(formatList(open.form), picked);
     QCOMPARE(shown(open.form), (Positions{picked, 15, digits}));
     QCOMPARE(stored(open.settings), (Positions{from, 3, 2}));
     QCOMPARE(open.beeps, 0);
@@ -259,7 +260,7 @@ void NumberFormatDialogTest::digitsLimit() {
     QFETCH(int, digits);
     QFETCH(int, beeps);
     OpenDialog open({format, 15, 1});
-    pick(open.form.digitsList, picked);
+    pick(digitsList(open.form), picked);
     QCOMPARE(shown(open.form), (Positions{format, 15, digits}));
     QCOMPARE(open.beeps, beeps);
     QCOMPARE(stored(open.settings), (Positions{format, 15, 1}));
@@ -279,7 +280,7 @@ void NumberFormatDialogTest::precisionChangesNothingElse() {
     QFETCH(int, digits);
     OpenDialog open({format, 15, digits});
     for (int precision : {0, 7, 15}) {
-        pick(open.form.precisionList, precision);
+        pick(precisionList(open.form), precision);
         QCOMPARE(shown(open.form), (Positions{format, precision, digits}));
     }
     QCOMPARE(open.beeps, 0);
@@ -309,17 +310,17 @@ void NumberFormatDialogTest::okStoresTheLists() {
     QFETCH(int, precision);
     QFETCH(int, digits);
     OpenDialog open({2, 9, 9});
-    pick(open.form.formatList, format);
-    pick(open.form.precisionList, precision);
-    pick(open.form.digitsList, digits);
-    QTest::mouseClick(open.form.okButton, Qt::LeftButton);
+    pick(formatList(open.form), format);
+    pick(precisionList(open.form), precision);
+    pick(digitsList(open.form), digits);
+    QTest::mouseClick(okButton(open.form), Qt::LeftButton);
     QCOMPARE(stored(open.settings), (Positions{format, precision, digits}));
     QVERIFY(open.form.isHidden());
     QCOMPARE(open.form.result(), int(QDialog::Accepted));
 
     // Ok without a change stores the same values again.
     open.form.show();
-    QTest::mouseClick(open.form.okButton, Qt::LeftButton);
+    QTest::mouseClick(okButton(open.form), Qt::LeftButton);
     QCOMPARE(stored(open.settings), (Positions{format, precision, digits}));
 }
 
@@ -333,11 +334,11 @@ void NumberFormatDialogTest::cancelAndCloseBoxStoreNothing() {
     QFETCH(QString, closedBy);
     const Positions before{2, 5, 10};
     OpenDialog open(before);
-    pick(open.form.formatList, 1);
-    pick(open.form.precisionList, 3);
-    pick(open.form.digitsList, 2);
+    pick(formatList(open.form), 1);
+    pick(precisionList(open.form), 3);
+    pick(digitsList(open.form), 2);
     if (closedBy == u"Cancel") {
-        QTest::mouseClick(open.form.cancelButton, Qt::LeftButton);
+        QTest::mouseClick(cancelButton(open.form), Qt::LeftButton);
     } else {
         open.form.close();
     }
@@ -353,28 +354,28 @@ void NumberFormatDialogTest::cancelAndCloseBoxStoreNothing() {
 
 void NumberFormatDialogTest::defaultStoresAtOnceAndStaysOpen() {
     OpenDialog open({1, 4, 3});
-    QTest::mouseClick(open.form.defaultButton, Qt::LeftButton);
+    QTest::mouseClick(defaultButton(open.form), Qt::LeftButton);
     QVERIFY(open.form.isVisible());
     QCOMPARE(shown(open.form), (Positions{0, 15, 22}));
     QCOMPARE(stored(open.settings), (Positions{0, 15, 22}));
     QCOMPARE(open.beeps, 0);
 
-    QTest::mouseClick(open.form.cancelButton, Qt::LeftButton);
+    QTest::mouseClick(cancelButton(open.form), Qt::LeftButton);
     QCOMPARE(stored(open.settings), (Positions{0, 15, 22}));
 }
 
 void NumberFormatDialogTest::defaultThenOkStoresTheLists() {
     OpenDialog open({1, 4, 3});
-    QTest::mouseClick(open.form.defaultButton, Qt::LeftButton);
-    pick(open.form.formatList, 2);
-    QTest::mouseClick(open.form.okButton, Qt::LeftButton);
+    QTest::mouseClick(defaultButton(open.form), Qt::LeftButton);
+    pick(formatList(open.form), 2);
+    QTest::mouseClick(okButton(open.form), Qt::LeftButton);
     QCOMPARE(stored(open.settings), (Positions{2, 15, 15}));
 }
 
 void NumberFormatDialogTest::enterClicksNoButton() {
     OpenDialog open({1, 4, 3});
     for (QPushButton* button :
-         {open.form.okButton, open.form.cancelButton, open.form.defaultButton}) {
+         {okButton(open.form), cancelButton(open.form), defaultButton(open.form)}) {
         QVERIFY(!button->isDefault());
         QVERIFY(!button->autoDefault());
         button->setFocus();
@@ -395,7 +396,7 @@ void NumberFormatDialogTest::escClosesNothing_data() {
 void NumberFormatDialogTest::escClosesNothing() {
     QFETCH(QString, focus);
     OpenDialog open({1, 4, 3});
-    pick(open.form.precisionList, 7);
+    pick(precisionList(open.form), 7);
     auto* focused = open.form.findChild<QWidget*>(focus);
     QVERIFY(focused);
     focused->setFocus();
@@ -408,10 +409,10 @@ void NumberFormatDialogTest::escClosesNothing() {
 
 void NumberFormatDialogTest::listsAreLabelledForScreenReaders() {
     OpenDialog open;
-    const std::array<QComboBox*, 3> lists{open.form.formatList, open.form.precisionList,
-                                          open.form.digitsList};
-    const std::array<QLabel*, 3> labels{open.form.formatLabel, open.form.precisionLabel,
-                                        open.form.digitsLabel};
+    const std::array<QComboBox*, 3> lists{formatList(open.form), precisionList(open.form),
+                                          digitsList(open.form)};
+    const std::array<QLabel*, 3> labels{formatLabel(open.form), precisionLabel(open.form),
+                                        digitsLabel(open.form)};
     for (std::size_t i = 0; i < lists.size(); ++i) {
         QCOMPARE(labels[i]->buddy(), lists[i]);
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(lists[i]);
@@ -448,7 +449,7 @@ void NumberFormatDialogTest::descriptionsSayTheValuesAndWhatTheRulesChanged() {
     for (QComboBox* other : open.form.findChildren<QComboBox*>()) {
         if (other != acted) QCOMPARE(other->accessibleDescription(), other->currentText());
     }
-    open.form.okButton->setFocus();
+    okButton(open.form)->setFocus();
     QCOMPARE(acted->accessibleDescription(), acted->currentText());
 }
 
@@ -481,24 +482,24 @@ void NumberFormatDialogTest::rulesAreAnnounced() {
     for (QComboBox* other : open.form.findChildren<QComboBox*>()) {
         if (other != acted) QCOMPARE(other->accessibleDescription(), other->currentText());
     }
-    open.form.okButton->setFocus();
+    okButton(open.form)->setFocus();
     QCOMPARE(acted->accessibleDescription(), acted->currentText());
 #endif
 }
 
 void NumberFormatDialogTest::defaultSaysTheDefaults() {
     OpenDialog open({1, 4, 3});
-    open.form.defaultButton->setFocus();
-    QTest::keyClick(open.form.defaultButton, Qt::Key_Space);
+    defaultButton(open.form)->setFocus();
+    QTest::keyClick(defaultButton(open.form), Qt::Key_Space);
     const QString defaults = QStringLiteral("Format General, precision 15, digits 22");
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QCOMPARE(said(QAccessible::Announcement, open.form.defaultButton), QStringList{defaults});
-    QCOMPARE(open.form.defaultButton->accessibleDescription(), QString());
+    QCOMPARE(said(QAccessible::Announcement, defaultButton(open.form)), QStringList{defaults});
+    QCOMPARE(defaultButton(open.form)->accessibleDescription(), QString());
 #else
-    QCOMPARE(open.form.defaultButton->accessibleDescription(), defaults);
+    QCOMPARE(defaultButton(open.form)->accessibleDescription(), defaults);
 #endif
-    open.form.okButton->setFocus();
-    QCOMPARE(open.form.defaultButton->accessibleDescription(), QString());
+    okButton(open.form)->setFocus();
+    QCOMPARE(defaultButton(open.form)->accessibleDescription(), QString());
 }
 
 void NumberFormatDialogTest::keyInAClosedListSaysTheNewValue_data() {
@@ -539,13 +540,13 @@ void NumberFormatDialogTest::pickInTheOpenListLeavesTheFocusOnTheList() {
     QSKIP("Qt 6.8 reports a list's value itself: no entry of a closed list is focused");
 #endif
     OpenDialog open;
-    pick(open.form.formatList, 2);
-    QCOMPARE(open.form.formatList->currentText(), QStringLiteral("Fixed"));
+    pick(formatList(open.form), 2);
+    QCOMPARE(formatList(open.form)->currentText(), QStringLiteral("Fixed"));
     const QObject* focused = nullptr;
     for (const Reported& event : reported()) {
         if (event.type == QAccessible::Focus) focused = event.object;
     }
-    QCOMPARE(focused, open.form.formatList);
+    QCOMPARE(focused, formatList(open.form));
 }
 
 QTEST_MAIN(NumberFormatDialogTest)
