@@ -18,14 +18,25 @@ namespace calcorella {
 namespace {
 
 constexpr int BarHeight = 30;
-constexpr std::array<int, ConsoleStatusBar::PanelCount> MinimumPanelWidths{200, 50, 50, 50, 50, 50};
-// What each panel's number is, for screen readers.
-constexpr std::array<const char*, ConsoleStatusBar::PanelCount> PanelMeanings{
-    "Input length", "Selection start", "Selection length", "Caret column", "Caret line", "Maker"};
 
-void showNumber(QLabel* panel, QStringView label, int value) {
-    panel->setText(label.toString() + QString::number(value));
-}
+// The panels in their order: the short label shown before the number, what the number is for
+// screen readers (the accessible name), and the least width.
+struct PanelDescription {
+    std::u16string_view label;
+    const char* meaning;
+    int minimumWidth;
+};
+
+enum Panel : std::size_t { InputLength, SelectionStart, SelectionLength, CaretColumn, CaretLine };
+
+constexpr std::array<PanelDescription, ConsoleStatusBar::PanelCount> Panels{{
+    {u" L: ", "Input length", 200},
+    {u" C: ", "Selection start", 50},
+    {u" S: ", "Selection length", 50},
+    {u" P: ", "Caret column", 50},
+    {u" Ln: ", "Caret line", 50},
+    {u"", "Maker", 50},
+}};
 
 } // namespace
 
@@ -34,14 +45,14 @@ ConsoleStatusBar::ConsoleStatusBar(QWidget* parent) : QStatusBar(parent) {
     setFixedHeight(BarHeight);
     // The bar asks no more width than its first panel's least: on a screen narrower than all
     // panels the window still fits, and the panels share what there is.
-    setMinimumWidth(MinimumPanelWidths[0]);
+    setMinimumWidth(Panels[0].minimumWidth);
     for (std::size_t i = 0; i < m_panels.size(); ++i) {
         auto* panel = new QLabel(this);
         panel->setObjectName(QStringLiteral("Panel%1").arg(i));
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setIndent(0);
-        panel->setMinimumWidth(MinimumPanelWidths[i]);
-        panel->setAccessibleName(QLatin1String(PanelMeanings[i]));
+        panel->setMinimumWidth(Panels[i].minimumWidth);
+        panel->setAccessibleName(QLatin1String(Panels[i].meaning));
         // The last panel takes what the others leave, so that its text is never cut.
         addWidget(panel, i + 1 == m_panels.size() ? 1 : 0);
         m_panels[i] = panel;
@@ -70,17 +81,23 @@ void ConsoleStatusBar::showConsole(const QPlainTextEdit& console) {
     const QTextCursor cursor = console.textCursor();
     const int start = cursor.selectionStart();
     const int lastLineLength = lastLine(document).length() - 1;
-    showNumber(m_panels[0], u" L: ", lastLineLength - PromptLength);
-    showNumber(m_panels[1], u" C: ", start - document.findBlock(start).position() - 1);
-    showNumber(m_panels[2], u" S: ", cursor.selectionEnd() - start);
+    showNumber(InputLength, lastLineLength - PromptLength);
+    showNumber(SelectionStart, start - document.findBlock(start).position() - 1);
+    showNumber(SelectionLength, cursor.selectionEnd() - start);
     showCaret(console);
 }
 
 void ConsoleStatusBar::showCaret(const QPlainTextEdit& console) {
     const int caret = console.textCursor().selectionEnd();
     const QTextBlock line = console.document()->findBlock(caret);
-    showNumber(m_panels[3], u" P: ", caret - line.position() - 1);
-    showNumber(m_panels[4], u" Ln: ", line.blockNumber());
+    showNumber(CaretColumn, caret - line.position() - 1);
+    showNumber(CaretLine, line.blockNumber());
+}
+
+void ConsoleStatusBar::showNumber(std::size_t panel, int value) {
+    const std::u16string_view label = Panels[panel].label;
+    m_panels[panel]->setText(QString::fromUtf16(label.data(), qsizetype(label.size())) +
+                             QString::number(value));
 }
 
 } // namespace calcorella

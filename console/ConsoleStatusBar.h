@@ -30,6 +30,7 @@ public:
 
 private:
     void sizePanels();
+    void showNumber(std::size_t panel, int value);
 
     std::array<QLabel*, PanelCount> m_panels{};
 };
