@@ -6,38 +6,84 @@
 function(calcorella_add_qt_test_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBS")
   add_executable(${name} ${arg_SOURCES})
-  set_target_properties(${name} PROPERTIES AUTOMOC ON)
   target_link_libraries(${name} PRIVATE ${arg_LIBS} Qt6::Test calcorella_warnings)
 endfunction()
 
-# calcorella_add_qt_test(<name> SOURCES <file>... [LIBS <target>...] [WINDOWS] [OWN_SETTINGS]
-#                        [ENVIRONMENT <var=value>...] [LABELS <label>...] [COMMAND <arg>...])
-# A Qt Test program and the test that runs it (COMMAND, else the program itself).
-#   WINDOWS       it shows windows: on the offscreen platform, labelled "gui", and one test at a
-#                 time, as such tests share focus and the clipboard
-#   OWN_SETTINGS  its settings folder is <name>-config in the build tree, used by no other test
-function(calcorella_add_qt_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "WINDOWS;OWN_SETTINGS" ""
-                        "SOURCES;LIBS;ENVIRONMENT;LABELS;COMMAND")
-  calcorella_add_qt_test_program(${name} SOURCES ${arg_SOURCES} LIBS ${arg_LIBS})
-  if(NOT arg_COMMAND)
-    set(arg_COMMAND ${name})
+# calcorella_test_screen(<test> <screen>)
+# Where the windows of a test that is already added show:
+#   none       nowhere: the program makes a Qt application but shows no window (offscreen platform)
+#   offscreen  on the offscreen platform
+# Tests that show windows are labelled "gui" and run one at a time, as they share focus and the
+# clipboard.
+function(calcorella_test_screen test screen)
+  set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+  if(screen STREQUAL "offscreen")
+    set_property(TEST ${test} APPEND PROPERTY LABELS gui)
+    set_property(TEST ${test} PROPERTY RUN_SERIAL TRUE)
+  elseif(NOT screen STREQUAL "none")
+    message(FATAL_ERROR "calcorella_test_screen: unknown screen ${screen}")
   endif()
-  add_test(NAME ${name} COMMAND ${arg_COMMAND})
-  set(environment ${arg_ENVIRONMENT})
+endfunction()
+
+# calcorella_add_qt_test_run(<test> PROGRAM <target> [ARGS <arg>...] [SCREEN <screen>]
+#                            [SETTINGS <name>] [ENVIRONMENT <var=value>...] [LABELS <label>...]
+#                            [TIMEOUT <seconds>])
+# One run of a Qt Test program (or of a program a Qt Test program drives).
+#   SCREEN    none or offscreen (see calcorella_test_screen); openbox: a private Xvfb screen with
+#             openbox (with-openbox.sh), labelled "window-manager"; sway: a headless sway
+#             (with-sway.sh), labelled "wayland". All but none label the test "gui" and run it alone.
+#   SETTINGS  its settings folder is <name>-config in the build tree; runs of one program share it
+function(calcorella_add_qt_test_run test)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "PROGRAM;SCREEN;SETTINGS;TIMEOUT"
+                        "ARGS;ENVIRONMENT;LABELS")
+  set(command $<TARGET_FILE:${arg_PROGRAM}> ${arg_ARGS})
   set(labels ${arg_LABELS})
-  if(arg_OWN_SETTINGS)
-    list(APPEND environment XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/${name}-config)
+  set(wrappers openbox with-openbox.sh window-manager sway with-sway.sh wayland)
+  list(FIND wrappers "${arg_SCREEN}" found)
+  if(arg_SCREEN AND found GREATER_EQUAL 0)
+    math(EXPR script "${found} + 1")
+    math(EXPR label "${found} + 2")
+    list(GET wrappers ${script} script)
+    list(GET wrappers ${label} label)
+    list(PREPEND command ${PROJECT_SOURCE_DIR}/tests/console/${script})
+    list(PREPEND labels gui ${label})
   endif()
-  if(arg_WINDOWS)
-    list(PREPEND environment QT_QPA_PLATFORM=offscreen)
-    list(PREPEND labels gui)
-    set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
+  add_test(NAME ${test} COMMAND ${command})
+  if(arg_SCREEN STREQUAL "none" OR arg_SCREEN STREQUAL "offscreen")
+    calcorella_test_screen(${test} ${arg_SCREEN})
+  elseif(arg_SCREEN)
+    set_property(TEST ${test} PROPERTY RUN_SERIAL TRUE)
+  endif()
+  set(environment ${arg_ENVIRONMENT})
+  if(arg_SETTINGS)
+    list(APPEND environment XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/${arg_SETTINGS}-config)
   endif()
   if(environment)
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT ${environment})
   endif()
   if(labels)
-    set_tests_properties(${name} PROPERTIES LABELS "${labels}")
+    set_property(TEST ${test} APPEND PROPERTY LABELS ${labels})
   endif()
+  if(arg_TIMEOUT)
+    set_property(TEST ${test} PROPERTY TIMEOUT ${arg_TIMEOUT})
+  endif()
+endfunction()
+
+# calcorella_add_qt_test(<name> SOURCES <file>... [LIBS <target>...] [OWN_SETTINGS]
+#                        [SCREEN <screen>] [ENVIRONMENT <var=value>...] [LABELS <label>...]
+#                        [TIMEOUT <seconds>])
+# A Qt Test program and its test of the same name; further runs of it through
+# calcorella_add_qt_test_run.
+#   OWN_SETTINGS  its settings folder is <name>-config in the build tree, used by no other program
+function(calcorella_add_qt_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "OWN_SETTINGS" "SCREEN;TIMEOUT"
+                        "SOURCES;LIBS;ENVIRONMENT;LABELS")
+  calcorella_add_qt_test_program(${name} SOURCES ${arg_SOURCES} LIBS ${arg_LIBS})
+  set(settings)
+  if(arg_OWN_SETTINGS)
+    set(settings SETTINGS ${name})
+  endif()
+  calcorella_add_qt_test_run(${name} PROGRAM ${name} SCREEN "${arg_SCREEN}" ${settings}
+                             ENVIRONMENT ${arg_ENVIRONMENT} LABELS ${arg_LABELS}
+                             TIMEOUT "${arg_TIMEOUT}")
 endfunction()

@@ -19,7 +19,6 @@ esac
 scripts/deps.sh test
 werror=OFF
 [[ ${CI:-} == true ]] && werror=ON
-export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
 configure() {

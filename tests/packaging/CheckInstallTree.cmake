@@ -46,9 +46,8 @@ if(NOT status EQUAL 0 OR NOT out STREQUAL "= 2\n \n")
   message(FATAL_ERROR "installed calcorella-cli: status ${status}, output '${out}'")
 endif()
 if(GUI)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-                          ${root}/usr/bin/calcorella --version RESULT_VARIABLE status OUTPUT_VARIABLE out
-                  ERROR_QUIET)
+  execute_process(COMMAND ${root}/usr/bin/calcorella --version RESULT_VARIABLE status
+                          OUTPUT_VARIABLE out ERROR_QUIET)
   if(NOT status EQUAL 0 OR NOT out MATCHES "^Calcorella [0-9]+\\.[0-9]+\\.[0-9]+\n$")
     message(FATAL_ERROR "installed calcorella --version: status ${status}, output '${out}'")
   endif()

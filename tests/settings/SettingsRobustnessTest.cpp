@@ -3,8 +3,8 @@
 // whole and readable, and a file of another layout is replaced whole at close, never merged.
 // What cannot be read is never destroyed, and nothing but a regular file is opened.
 
-#include "WindowTestSupport.h"
 #include "settings/SettingsStore.h"
+#include "tests/console/WindowTestSupport.h"
 #include "tests/settings/SettingsWarnings.h"
 
 #include <QAction>

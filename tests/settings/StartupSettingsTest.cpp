@@ -2,10 +2,10 @@
 // Start-up and close: the window's size, parts and title, the defaults, and the stored settings
 // read once at start and written once at close.
 
-#include "WindowTestSupport.h"
 #include "dialogs/NumberFormatDialog.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
+#include "tests/console/WindowTestSupport.h"
 #include "tests/dialogs/FormatDialogControls.h"
 
 #include <QAction>
