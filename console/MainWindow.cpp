@@ -111,6 +111,10 @@ void MainWindow::setUpWindow() {
     readStoredSettings();
     if (display.ExpSymbol != ExpSymbolKind::Hash && display.ExpSymbol != ExpSymbolKind::E)
         display.ExpSymbol = ExpSymbolKind::Hash;
+    // A style this program does not know would leave no Numerals item checked.
+    if (static_cast<int>(display.NumeralStyle) < static_cast<int>(NumeralStyleKind::Latin) ||
+        static_cast<int>(display.NumeralStyle) > static_cast<int>(NumeralStyleKind::ArabicIndic))
+        display.NumeralStyle = NumeralStyleKind::Latin;
     checkStyleItems();
 }
 

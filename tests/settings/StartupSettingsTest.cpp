@@ -72,6 +72,8 @@ private Q_SLOTS:
     void fontStyleNibbles_data();
     void fontStyleNibbles();
     void exponentSymbolOutOfRange();
+    void numeralStyleOutOfRange_data();
+    void numeralStyleOutOfRange();
     void otherVersionDeletesKey_data();
     void otherVersionDeletesKey();
     void corruptFileGivesDefaults();
@@ -244,6 +246,27 @@ void StartupSettingsTest::exponentSymbolOutOfRange() {
     QVERIFY(!menuItem(*form, "b10ESymbol2")->isChecked());
     enter(*form, QStringLiteral("10^20"));
     QVERIFY(consoleText(*form).contains(QStringLiteral("\n= 1#20\n")));
+}
+
+void StartupSettingsTest::numeralStyleOutOfRange_data() {
+    QTest::addColumn<QByteArray>("numeral");
+    QTest::newRow("3") << QByteArray("dword:00000003");
+    QTest::newRow("-1") << QByteArray("dword:ffffffff");
+}
+
+// Read as Latin digits, as the exponent sign is read as '#': one Numerals item is checked, and a
+// close stores what the window shows.
+void StartupSettingsTest::numeralStyleOutOfRange() {
+    QFETCH(QByteArray, numeral);
+    storeFile(storedValues({{"E", "dword:00000001"}, {"Numeral", numeral}}));
+    const auto form = openMainWindow();
+    QCOMPARE(static_cast<int>(form->display().NumeralStyle), 0);
+    QVERIFY(menuItem(*form, "N4561")->isChecked());
+    QVERIFY(!menuItem(*form, "N2")->isChecked() && !menuItem(*form, "N3")->isChecked());
+    enter(*form, QStringLiteral("12+3"));
+    QVERIFY(consoleText(*form).contains(QStringLiteral("\n= 15\n")));
+    form->close();
+    QCOMPARE(SettingsStore().openKey()->readInteger(u"Numeral"), 0);
 }
 
 void StartupSettingsTest::otherVersionDeletesKey_data() {
