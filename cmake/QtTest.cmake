@@ -11,12 +11,13 @@ endfunction()
 
 # calcorella_test_screen(<test> <screen>)
 # Where the windows of a test that is already added show:
-#   none       nowhere: the program makes a Qt application but shows no window (offscreen platform)
-#   offscreen  on the offscreen platform
+#   none       nowhere: the program makes a Qt application but shows no window (headless platform)
+#   offscreen  on the headless platform
 # Tests that show windows are labelled "gui" and run one at a time, as they share focus and the
 # clipboard.
 function(calcorella_test_screen test screen)
-  set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+  set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
+               QT_QPA_PLATFORM=${CALCORELLA_HEADLESS_PLATFORM})
   if(screen STREQUAL "offscreen")
     set_property(TEST ${test} APPEND PROPERTY LABELS gui)
     set_property(TEST ${test} PROPERTY RUN_SERIAL TRUE)
@@ -36,14 +37,21 @@ endfunction()
 function(calcorella_add_qt_test_run test)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "PROGRAM;SCREEN;SETTINGS;TIMEOUT"
                         "ARGS;ENVIRONMENT;LABELS")
-  set(command $<TARGET_FILE:${arg_PROGRAM}> ${arg_ARGS})
+  # The program by its target's name, so that a cross build's emulator runs it; behind a wrapper
+  # by its path. Under Wine, Qt Test's log goes through a file (with-test-log.sh).
+  set(command ${arg_PROGRAM} ${arg_ARGS})
   set(labels ${arg_LABELS})
   if(arg_SCREEN STREQUAL "openbox")
-    list(PREPEND command ${PROJECT_SOURCE_DIR}/tests/console/with-openbox.sh)
+    set(command ${PROJECT_SOURCE_DIR}/tests/console/with-openbox.sh $<TARGET_FILE:${arg_PROGRAM}>
+                ${arg_ARGS})
     list(PREPEND labels gui window-manager)
   elseif(arg_SCREEN STREQUAL "sway")
-    list(PREPEND command ${PROJECT_SOURCE_DIR}/tests/console/with-sway.sh)
+    set(command ${PROJECT_SOURCE_DIR}/tests/console/with-sway.sh $<TARGET_FILE:${arg_PROGRAM}>
+                ${arg_ARGS})
     list(PREPEND labels gui wayland)
+  elseif(CMAKE_CROSSCOMPILING_EMULATOR)
+    set(command ${PROJECT_SOURCE_DIR}/tests/windows/with-test-log.sh
+                ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${arg_PROGRAM}> ${arg_ARGS})
   endif()
   add_test(NAME ${test} COMMAND ${command})
   if(arg_SCREEN STREQUAL "none" OR arg_SCREEN STREQUAL "offscreen")

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/AboutBox.h"
 
+#include "dialogs/BundledIcon.h"
 #include "dialogs/EmptyTitle.h"
 #include "dialogs/ScreenFit.h"
 #include "dialogs/ShellOpen.h"
@@ -51,7 +52,7 @@ AboutBox::AboutBox(const QString& webAddress, qreal dotsPerInch, QWidget* parent
                           Qt::WindowStaysOnTopHint),
       m_moveCalls(std::move(moveCalls)), m_title(new QLabel(this)), m_link(new QLabel(this)),
       m_date(new QLabel(this)), m_webAddress(webAddress), m_dotsPerInch(dotsPerInch),
-      m_appIcon(QStringLiteral(":/icons/calcorella.svg")) {
+      m_appIcon(bundledIcon(QStringLiteral("calcorella"))) {
     setObjectName(QStringLiteral("AboutForm"));
     m_title->setObjectName(QStringLiteral("Label1"));
     m_link->setObjectName(QStringLiteral("Label2"));
@@ -116,7 +117,7 @@ void AboutBox::layOut() {
     const int heights = m_title->height() + m_link->height() + m_date->height();
     setFixedSize(scaled(96) + widest, scaled(96) + heights);
 
-    m_makerIcon = QIcon(QStringLiteral(":/icons/quorvanthesoft.svg"));
+    m_makerIcon = bundledIcon(QStringLiteral("quorvanthesoft"));
 }
 
 void AboutBox::keepTitleEmpty() {

@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static int argc = 1;
     static char name[] = "fuzz_settings";
     static char* argv[] = {name, nullptr};
-    static const bool platform = qputenv("QT_QPA_PLATFORM", "offscreen");
+    static const bool platform = qputenv("QT_QPA_PLATFORM", CALCORELLA_HEADLESS_PLATFORM);
     static QGuiApplication app(argc, argv);
     (void)platform;
 

@@ -10,8 +10,20 @@
 # The program's standard error goes through a file, which Wine's errors and its report of loading
 # the program share; their lines are taken out. When Wine never loaded the program, what Wine said
 # is passed on, labelled, so that such a failure is never mistaken for the program's.
+#
+# CALCORELLA_WINE_PATH: folders (Unix paths, separated by colons) where Wine looks for the DLLs
+# the program loads, such as Qt's and MinGW's runtime.
 program=$1
 shift
+# Wine hands no QT_ variable to Windows programs (the host's would be for its own Qt) but takes
+# WINEQT_ ones as QT_: the tests' platform and scale factor go over so.
+for name in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
+  eval "export WINE$name=\"\$$name\""
+done
+if [ -n "${CALCORELLA_WINE_PATH:-}" ]; then
+  WINEPATH=$(printf '%s' "$CALCORELLA_WINE_PATH" | tr ':' ';' | sed 's|^|Z:|; s|;|;Z:|g; s|/|\\|g')
+  export WINEPATH
+fi
 norandom=
 setarch -R true 2>/dev/null && norandom="setarch -R"
 said=$(mktemp) || exit 125

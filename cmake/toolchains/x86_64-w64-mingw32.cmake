@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Cross build for 64-bit Windows with Debian's mingw-w64. The posix threads variant, because
-# its libstdc++ has std::thread and std::mutex; the runtime is linked in, so the programs run
-# without MinGW's DLLs beside them. The windows-cross preset runs the tests through Wine.
+# its libstdc++ has std::thread and std::mutex. Without the window the runtime is linked in, so the
+# programs run without MinGW's DLLs beside them; with it they share the DLLs that Qt's own need
+# (CALCORELLA_MINGW_SHARED_RUNTIME). The windows presets run the tests through Wine.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -16,5 +17,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+if(NOT CALCORELLA_MINGW_SHARED_RUNTIME)
+  set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+endif()
 
