@@ -7,11 +7,12 @@
 # Wayland; Help > Syntax opens the help page through xdg-open (xdg-utils). For the tests:
 # fonts-dejavu-extra holds the italic faces the font dialog's tests choose; locales holds the
 # locale sources the French separator test compiles; openbox, xdotool and x11-utils serve the tests
-# under a real window manager; MinGW-w64, Wine and googletest's sources the Windows cross build;
-# the screen-reader test runs Orca with speech going nowhere, on its own session bus; sway,
-# xwayland, xhost (x11-xserver-utils), wtype and grim run the window's tests under a Wayland
-# compositor; the desktop, AppStream and manual-page checks, the Debian packages (file, lintian)
-# and the formatting check (clang-format 14) need the rest.
+# under a real window manager, x11-apps (xwd) keeps the screens of the Windows window's test;
+# MinGW-w64, Wine and googletest's sources the Windows cross build; the screen-reader test runs
+# Orca with speech going nowhere, on its own session bus; sway, xwayland, xhost
+# (x11-xserver-utils), wtype and grim run the window's tests under a Wayland compositor; the
+# desktop, AppStream and manual-page checks, the Debian packages (file, lintian) and the
+# formatting check (clang-format 14) need the rest.
 set -euo pipefail
 run=(
   build-essential cmake ninja-build pkg-config
@@ -21,7 +22,7 @@ run=(
 test=(
   clang libclang-rt-dev clang-format
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
-  xvfb xauth fonts-dejavu-core fonts-dejavu-extra locales openbox x11-utils xdotool
+  xvfb xauth fonts-dejavu-core fonts-dejavu-extra locales openbox x11-utils xdotool x11-apps
   g++-mingw-w64-x86-64-posix googletest wine wine64
   orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core python3-pyatspi dbus
   sway xwayland x11-xserver-utils wtype grim

@@ -2,17 +2,41 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows cross build (MinGW-w64) and its tests under Wine: the GoogleTest suites of the
 # Qt-free parts, the terminal program's end-to-end tests against calcorella-cli.exe, and sessions
-# and arguments whose output must equal the Linux program's byte for byte.
-# Usage: scripts/test-windows.sh [LINUX_BUILD_DIR]  (default build/ci, built with its tests)
+# and arguments whose output must equal the Linux program's byte for byte. With --window, the
+# whole tree with the window against the Qt for MinGW of scripts/build-qt-windows.sh (taken from
+# the cache or a seed, never built here): also the window's Qt tests on Qt's minimal platform, the
+# ZIP, and the window from it on a virtual screen (tests/windows/window-under-wine.sh).
+# Usage: scripts/test-windows.sh [--window] [LINUX_BUILD_DIR]  (default build/ci, with its tests)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+window=false
+if [[ ${1:-} == --window ]]; then
+  window=true
+  shift
+fi
 linux=${1:-build/ci}
 werror=OFF
 [[ ${CI:-} == true ]] && werror=ON
 jobs=$(nproc)
-build=build/windows-cross
 
-cmake --preset windows-cross -DCALCORELLA_WERROR=$werror
+preset=windows-cross
+options=()
+if $window; then
+  status=0
+  CALCORELLA_QT_MINGW=$(scripts/build-qt-windows.sh --seed-only) || status=$?
+  if ((status == 3)); then
+    echo "No Qt for MinGW here: scripts/build-qt-windows.sh builds one (about 90 minutes, once)" >&2
+    exit 1
+  fi
+  ((status == 0)) || exit $status
+  export CALCORELLA_QT_MINGW
+  preset=windows
+  # The icon tools run here, from the Linux build.
+  cmake --build "$linux" -j "$jobs" --target calcorella-render-icon calcorella-pack-icon
+  options=(-DCALCORELLA_HOST_TOOLS="$PWD/$linux/CalcorellaHostTools.cmake")
+fi
+build=build/$preset
+cmake --preset $preset -DCALCORELLA_WERROR=$werror "${options[@]}"
 cmake --build $build -j "$jobs"
 
 # The same settings as the preset's emulator: Wine's errors only, no Mono or Gecko installers, and
@@ -28,7 +52,10 @@ wineserver -p </dev/null >/dev/null 2>&1
 trap 'wineserver -k 2>/dev/null || true' EXIT
 $norandom wine cmd /c exit </dev/null >/dev/null 2>&1
 
-ctest --test-dir $build --output-on-failure -j "$jobs"
+# Wine's windows, those of the window's tests on Qt's headless platform too, need an X display.
+display=()
+$window && display=(xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp")
+"${display[@]}" ctest --test-dir $build --output-on-failure -j "$jobs"
 
 # The terminal program's end-to-end tests, built for Linux, against the Windows program. The
 # locale cases are left out: the Windows program takes the separators of the user's regional

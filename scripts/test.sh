@@ -8,13 +8,15 @@
 #   integration  the tests on real window systems (openbox on Xvfb, sway, Orca) and the packages
 #   release      fast and integration together
 #   windows      the Qt-free parts built for Windows, under Wine
+#   windows-window  the whole tree with the window built for Windows, its tests under Wine and its
+#                ZIP, against a Qt for MinGW (scripts/build-qt-windows.sh); not yet in the default
 #   asan         the whole suite under the sanitizers
 set -euo pipefail
 cd "$(dirname "$0")/.."
 case ${1:-} in
   "") stages=(release windows asan) ;;
-  fast | integration | release | windows | asan) stages=("$1") ;;
-  *) echo "usage: $0 [fast|integration|release|windows|asan]" >&2; exit 2 ;;
+  fast | integration | release | windows | windows-window | asan) stages=("${1/-/_}") ;;
+  *) echo "usage: $0 [fast|integration|release|windows|windows-window|asan]" >&2; exit 2 ;;
 esac
 scripts/deps.sh test
 werror=OFF
@@ -45,6 +47,13 @@ windows() {
   [[ -f build/ci/build.ninja ]] || configure
   cmake --build build/ci -j "$jobs" --target calcorella-cli calcorella_cli_tests
   scripts/test-windows.sh build/ci
+}
+
+# The window built for Windows against a Qt for MinGW, with the release build's icon tools.
+windows_window() {
+  [[ -f build/ci/build.ninja ]] || configure
+  cmake --build build/ci -j "$jobs" --target calcorella-cli calcorella_cli_tests
+  scripts/test-windows.sh --window build/ci
 }
 
 # The same suite under the sanitizers; the corpora replay here too. The asan test preset sets the

@@ -10,6 +10,9 @@
 #include "console/ConsoleStatusBar.h"
 #include "console/MainWindow.h"
 #include "dialogs/NumberFormatDialog.h"
+#ifdef _WIN32
+#include "settings/RegistryStore.h"
+#endif
 #include "tests/dialogs/FormatDialogControls.h"
 
 #include <QApplication>
@@ -25,13 +28,26 @@ namespace windowtest {
 using calcorella::ConsoleEdit;
 using calcorella::MainWindow;
 
-// Points the settings store at a fresh folder for as long as it lives.
+// Points the settings store at a fresh folder for as long as it lives. On Windows, where the
+// store is the user's registry key, that key is deleted before and after.
 class ConfigFolder {
 public:
-    ConfigFolder() { qputenv("XDG_CONFIG_HOME", m_dir.path().toLocal8Bit()); }
+    ConfigFolder() {
+        qputenv("XDG_CONFIG_HOME", m_dir.path().toLocal8Bit());
+        clearRegistryKey();
+    }
+    ~ConfigFolder() { clearRegistryKey(); }
+    ConfigFolder(const ConfigFolder&) = delete;
+    ConfigFolder& operator=(const ConfigFolder&) = delete;
     QString path() const { return m_dir.path(); }
 
 private:
+    static void clearRegistryKey() {
+#ifdef _WIN32
+        calcorella::RegistryStore().deleteKey();
+#endif
+    }
+
     QTemporaryDir m_dir;
 };
 
