@@ -6,6 +6,7 @@
 
 #include "identity/Identity.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,6 +32,15 @@ QProcessEnvironment withoutDisplay(QProcessEnvironment environment) {
     return environment;
 }
 
+// A standard stream's text; a Windows program writes it in text mode, its lines ending in CR LF.
+QString lines(const QByteArray& bytes) {
+    QString text = QString::fromUtf8(bytes);
+#ifdef Q_OS_WIN
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+#endif
+    return text;
+}
+
 // The window program run with these arguments, in a private runtime folder as the platform wants.
 struct Run {
     QProcess::ExitStatus exitStatus;
@@ -49,9 +59,8 @@ Run run(const QStringList& arguments, bool display, const QString& outputFile = 
     window.start(QStringLiteral(CALCORELLA_PATH), arguments);
     if (!runtime.isValid() || !window.waitForFinished(30000))
         return {QProcess::CrashExit, -1, {}, {}};
-    return {window.exitStatus(), window.exitCode(),
-            QString::fromUtf8(window.readAllStandardOutput()),
-            QString::fromUtf8(window.readAllStandardError())};
+    return {window.exitStatus(), window.exitCode(), lines(window.readAllStandardOutput()),
+            lines(window.readAllStandardError())};
 }
 
 } // namespace
@@ -120,7 +129,8 @@ void WindowCommandLineTest::answers() {
     if (out.startsWith(u"Usage")) {
         QVERIFY(window.out.contains(u"--version"));
         QVERIFY2(window.out.startsWith(
-                     QStringLiteral("Usage: %1 ").arg(QStringLiteral(CALCORELLA_PATH))),
+                     QStringLiteral("Usage: %1 ")
+                         .arg(QDir::toNativeSeparators(QStringLiteral(CALCORELLA_PATH)))),
                  qPrintable(window.out));
     }
     if (!err.isEmpty()) QVERIFY(window.err.contains(u"--help"));
@@ -139,6 +149,9 @@ void WindowCommandLineTest::answerThatCannotBeWritten_data() {
 }
 
 void WindowCommandLineTest::answerThatCannotBeWritten() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no device that is always full, as /dev/full is");
+#endif
     QFETCH(QString, option);
     QFETCH(bool, display);
     const Run window = run({option}, display, QStringLiteral("/dev/full"));
@@ -152,6 +165,9 @@ void WindowCommandLineTest::answerThatCannotBeWritten() {
 // Where no window system can be reached, the window ends with Qt's message and status 1
 // instead of Qt's abort and a core dump.
 void WindowCommandLineTest::windowWithoutDisplay() {
+#ifdef Q_OS_WIN
+    QSKIP("A Windows session always has its window system");
+#endif
     const Run window = run({}, false);
     QCOMPARE(window.exitStatus, QProcess::NormalExit);
     QCOMPARE(window.exitCode, 1);

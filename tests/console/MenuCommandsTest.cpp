@@ -8,6 +8,7 @@
 #include "dialogs/ConsoleLookDialogs.h"
 #include "dialogs/NumberFormatDialog.h"
 #include "dialogs/ShellOpen.h"
+#include "settings/PlatformSettingsStore.h"
 #include "settings/SettingsStore.h"
 #include "tests/dialogs/FormatDialogControls.h"
 
@@ -578,7 +579,7 @@ void MenuCommandsTest::exitClosesAndSaves() {
     item(*form, "N3")->trigger();
     item(*form, "Exit1")->trigger();
     QVERIFY(!form->isVisible());
-    QCOMPARE(calcorella::SettingsStore().openKey()->readInteger(u"Numeral"), 2);
+    QCOMPARE(calcorella::PlatformSettingsStore().openKey()->readInteger(u"Numeral"), 2);
 }
 
 QTEST_MAIN(MenuCommandsTest)

@@ -26,7 +26,18 @@ private:
     ConfigFolder config;
 };
 
+namespace {
+
+// Qt's minimal platform, which the Windows build's tests run on, has a fixed 240x320 screen:
+// smaller than the smallest the window takes, at any density.
+bool screenTooSmallForAnyWindow() {
+    return QGuiApplication::platformName() == QLatin1String("minimal");
+}
+
+} // namespace
+
 void WindowPlacementTest::windowAndDialogsFitTheScreen() {
+    if (screenTooSmallForAnyWindow()) QSKIP("the minimal platform's screen is 240x320");
     const std::unique_ptr<MainWindow> form = openMainWindow();
     const QRect available = form->screen()->availableGeometry();
     QVERIFY2(available.contains(form->frameGeometry()),
@@ -51,6 +62,7 @@ void WindowPlacementTest::windowAndDialogsFitTheScreen() {
 
 // The window moved partly off the screen does not take the dialog centred over it along.
 void WindowPlacementTest::formatDialogStaysOnTheScreen() {
+    if (screenTooSmallForAnyWindow()) QSKIP("the minimal platform's screen is 240x320");
     const std::unique_ptr<MainWindow> form = openMainWindow();
     const QRect available = form->screen()->availableGeometry();
     form->move(available.right() - 40, available.bottom() - 40);
