@@ -19,7 +19,8 @@ int main(int argc, char* argv[]) {
     if (which == u"about") {
         const qreal dpi = args.size() > 2 ? args.at(2).toDouble()
                                           : QGuiApplication::primaryScreen()->logicalDotsPerInch();
-        auto* box = new AboutBox(QStringLiteral("https://quorvanthesoft.example/"), dpi);
+        auto* box =
+            new calcorella::AboutBox(QStringLiteral("https://quorvanthesoft.example/"), dpi);
         // Deactivation would close it at once on a desktop without a window manager.
         box->setAttribute(Qt::WA_DeleteOnClose, false);
         box->show();
@@ -30,7 +31,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     calcorella::DisplaySettings settings;
-    NumberFormatDialog form(settings);
+    calcorella::NumberFormatDialog form(settings);
     form.show();
     return QApplication::exec();
 }
