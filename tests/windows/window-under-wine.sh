@@ -66,6 +66,23 @@ await_window() {
 windows() {
   xdotool search --onlyvisible --classname 'calcorella.exe' 2>/dev/null || true
 }
+# Types a line and Enter; fails unless the console's last lines then hold the answer given.
+#   expect_answer LINE ANSWER WHAT
+expect_answer() {
+  xdotool type --delay 100 "$1"
+  keys Return
+  local text
+  text=$(console_text)
+  [[ $text == *"$2"* ]] || fail "$3; the console holds: $text"
+}
+# Waits up to 30 s for the program to end.
+await_exit() {
+  for _ in $(seq 60); do
+    kill -0 "$app" 2>/dev/null || { app=; return; }
+    sleep 0.5
+  done
+  fail "the window did not close"
+}
 # The menus by their keys: Alt to the menu bar, then arrows; the File menu's first item is
 # hidden, separators are passed over.
 menu() {
@@ -74,10 +91,7 @@ menu() {
 }
 
 start
-xdotool type --delay 100 '2^10'
-keys Return
-text=$(console_text)
-[[ $text == *"= 1024"* ]] || fail "2^10 did not give = 1024; the console holds: $text"
+expect_answer '2^10' '= 1024' "2^10 did not give = 1024"
 shot typed
 
 # Options > Format...: the number-format dialog; Esc closes it.
@@ -99,15 +113,11 @@ xdotool windowactivate --sync "$window"
 # Options > Numerals > the second (Persian digits), then File > Exit, which saves the settings.
 menu Right Right Down Down Down Down Down Right Down Return
 menu Down Down Return
-wait "$app" || true
-app=
+await_exit
 numeral=$($norandom wine reg query 'HKCU\Software\Quorvanthesoft\Calcorella' /v Numeral 2>/dev/null)
 [[ $numeral == *REG_DWORD*0x1* ]] || fail "the registry holds no Numeral 1: $numeral"
 
 start
-xdotool type --delay 100 '2^10'
-keys Return
-text=$(console_text)
-[[ $text == *"= ۱۰۲۴"* ]] || fail "the stored numerals were not read back; the console holds: $text"
+expect_answer '2^10' '= ۱۰۲۴' "the stored numerals were not read back"
 shot restarted
 echo "window-under-wine: answered 2^10, opened the format dialog and the About box, kept Persian digits in the registry"
